@@ -1,0 +1,128 @@
+#include "data/questionbank.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+namespace zv {
+
+namespace {
+
+const QStringList bankColumns = {
+    "sorszam", "szint", "kulcs1", "kulcs2", "sorrend2", "felelet2", "felelet1", "mondat", "a", "b", "c", "d"};
+
+QVariant field(const QString& text)
+{
+    return text.isNull() ? QVariant() : QVariant(text);
+}
+QVariant field(const std::optional<int>& number)
+{
+    return number ? QVariant(*number) : QVariant();
+}
+
+std::optional<int> wholeNumber(const QString& cell, int line, const QString& column)
+{
+    if (cell.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = cell.toInt(&ok);
+    if (!ok)
+        throw QuestionBankError(QStringLiteral("line %1: %2 is not a whole number: \"%3\"")
+                                    .arg(line)
+                                    .arg(column, cell)
+                                    .toStdString());
+    return value;
+}
+
+} // namespace
+
+std::vector<QuestionRecord> readQuestionBank(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw QuestionBankError(QStringLiteral("cannot read %1").arg(path).toStdString());
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+
+    if (in.readLine().split('\t') != bankColumns)
+        throw QuestionBankError(QStringLiteral("line 1: the header must name the columns %1")
+                                    .arg(bankColumns.join(' '))
+                                    .toStdString());
+
+    std::vector<QuestionRecord> questions;
+    QSet<int> orderKeys;
+    for (int line = 2; !in.atEnd(); ++line) {
+        const QString text = in.readLine();
+        if (text.trimmed().isEmpty())
+            continue;
+        QStringList cells = text.split('\t');
+        if (cells.size() != bankColumns.size())
+            throw QuestionBankError(QStringLiteral("line %1: %2 columns instead of %3")
+                                        .arg(line)
+                                        .arg(cells.size())
+                                        .arg(bankColumns.size())
+                                        .toStdString());
+        for (QString& cell : cells)
+            if (cell.isEmpty())
+                cell = QString();
+        QuestionRecord q;
+        q.sorszam = wholeNumber(cells[0], line, "sorszam");
+        q.szint = wholeNumber(cells[1], line, "szint");
+        q.kulcs1 = cells[2];
+        q.kulcs2 = cells[3];
+        q.sorrend2 = wholeNumber(cells[4], line, "sorrend2");
+        q.felelet2 = cells[5];
+        q.felelet1 = cells[6];
+        q.mondat = cells[7];
+        q.a = cells[8];
+        q.b = cells[9];
+        q.c = cells[10];
+        q.d = cells[11];
+        if (q.sorrend2 && orderKeys.contains(*q.sorrend2))
+            throw QuestionBankError(QStringLiteral("line %1: sorrend2 %2 is used twice")
+                                        .arg(line)
+                                        .arg(*q.sorrend2)
+                                        .toStdString());
+        if (q.sorrend2)
+            orderKeys.insert(*q.sorrend2);
+        questions.push_back(q);
+    }
+    return questions;
+}
+
+void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions)
+{
+    Transaction transaction(connection);
+    Statement insert(connection,
+        "INSERT INTO test1 (sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, "
+        "kulcs1, kulcs2, sorrend2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    for (const QuestionRecord& q : questions) {
+        const QVariant values[] = {field(q.sorszam), field(q.mondat), field(q.a), field(q.b), field(q.c),
+            field(q.d), field(q.felelet1), field(q.felelet2), field(q.szint), field(q.kulcs1),
+            field(q.kulcs2), field(q.sorrend2)};
+        for (int i = 0; i < 12; ++i)
+            insert.bind(i + 1, values[i]);
+        insert.step();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items)
+{
+    Transaction transaction(connection);
+    Statement insert(connection,
+        "INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    for (const FailedItemRecord& item : items) {
+        const QVariant values[] = {field(item.hiba), field(item.mondat), field(item.a), field(item.b),
+            field(item.c), field(item.d), field(item.felelet1), field(item.felelet2)};
+        for (int i = 0; i < 8; ++i)
+            insert.bind(i + 1, values[i]);
+        insert.step();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+} // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zv {
+
+// One row of test1: a sentence with its gap, four options and the solution.
+// A null QString or an empty optional is an empty field.
+struct QuestionRecord {
+    std::optional<int> sorszam; // sentence number shown to the learner
+    QString mondat; // the sentence with its gap
+    QString a, b, c, d; // the options shown after the letters A to D
+    QString felelet1; // the solution text
+    QString felelet2; // the solution letter, "A" to "D"
+    std::optional<int> szint; // level 1 to 3
+    QString kulcs1, kulcs2; // topic codes
+    std::optional<int> sorrend2; // presentation order key, distinct
+};
+
+// One row of hiba1: a sentence answered wrongly in a test, with the learner's letter.
+struct FailedItemRecord {
+    QString hiba; // the learner's letter, or "0" when none was chosen
+    QString mondat;
+    QString a, b, c, d;
+    QString felelet1;
+    QString felelet2;
+};
+
+} // namespace zv

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "data/criteria.h"
+#include "data/sqlite.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zv {
+
+struct IndexInfo {
+    QString name;
+    QString field;
+    bool unique = false;
+};
+
+struct TableInfo {
+    QString name; // as the data file spells it
+    QList<FieldInfo> fields;
+    QList<IndexInfo> indexes;
+};
+
+// A set of rows of one table with a cursor, in the manner of the old data
+// engine the windows were written for:
+// - a snapshot is read-only and never changes; its sort and filter apply to
+//   the next snapshot taken of it, never to itself;
+// - a dynaset is the editable view a record source shows, in insertion order;
+// - a table handle is editable and ordered by its current index, with seek.
+// The cursor stands on a row, before the first (begin flag) or after the last
+// (end flag); both flags are set on an empty set. One step past an end only
+// sets the flag; a further step, or reading a field there, throws NoCurrentRow.
+// Rows are read into memory when the set is opened, so the record count is
+// always complete.
+class RecordSet {
+public:
+    enum class Type { Snapshot, Dynaset, Table };
+
+    // Opens `table` of the connection's data file; rows in insertion order.
+    static RecordSet open(const Connection& connection, const QString& table, Type type);
+
+    RecordSet(RecordSet&&) noexcept;
+    RecordSet& operator=(RecordSet&&) noexcept;
+    ~RecordSet();
+
+    Type type() const { return m_type; }
+    const TableInfo& table() const { return *m_table; }
+    int fieldIndex(const QString& field) const; // without regard to case; throws UnknownName
+
+    // Cursor.
+    bool bof() const;
+    bool eof() const;
+    bool hasCurrentRow() const;
+    bool noMatch() const { return m_noMatch; }
+    int recordCount() const { return int(m_rows.size()); }
+    int absolutePosition() const; // index of the current row from 0, or -1
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
+
+    // Fields of the current row (or of the edit buffer while editing or adding).
+    QVariant value(const QString& field) const;
+    QString text(const QString& field) const; // an empty field gives ""
+    void setValue(const QString& field, const QVariant& value);
+
+    // Finding: the first row, or the next after the current one, that meets the criteria.
+    void findFirst(const QString& criteria);
+    void findNext(const QString& criteria);
+
+    // Table handles: order by an index of the table, then seek an equal key.
+    void setIndex(const QString& name);
+    QString index() const { return m_index ? m_index->name : QString(); }
+    void seek(const QVariant& key);
+
+    // Changes. update() throws DuplicateKey when a unique index would repeat a
+    // value and InvalidValue when a field's type or length rejects a value; the
+    // edit stays open then, so the caller may set another value and update again.
+    void edit();
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void remove(); // deletes the current row; no row is current until the next move
+    bool isEditing() const { return m_editMode != EditMode::None; }
+
+    // Snapshot properties: "field" or "field DESC", and a criteria text.
+    void setSort(const QString& sort) { m_sort = sort; }
+    void setFilter(const QString& filter) { m_filter = filter; }
+    QString sort() const { return m_sort; }
+    QString filter() const { return m_filter; }
+    RecordSet snapshot() const; // this set's rows, filtered then sorted, at the first row
+
+    // Notifications for a record source: before the cursor leaves a row (to save
+    // bound edits) and after the current row or edit buffer changed.
+    void setObserver(std::function<void()> leavingRow, std::function<void()> currentChanged);
+
+private:
+    struct Row {
+        qint64 rowid;
+        std::vector<QVariant> values;
+    };
+    enum class EditMode { None, Edit, AddNew };
+
+    RecordSet(
+        Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<Row> rows);
+
+    void requireWritable() const;
+    void leaveRow();
+    void moveTo(int position);
+    void changed();
+    void sortRows(int field, bool descending);
+    Row readRow(qint64 rowid) const;
+    int positionOfRow(qint64 rowid) const;
+
+    Type m_type;
+    Connection m_connection;
+    std::shared_ptr<const TableInfo> m_table;
+    std::vector<Row> m_rows;
+    int m_position = 0; // -1 before the first row, size() after the last
+    bool m_currentDeleted = false; // the row at m_position took the deleted row's place
+    bool m_noMatch = false;
+    EditMode m_editMode = EditMode::None;
+    std::vector<QVariant> m_buffer;
+    const IndexInfo* m_index = nullptr;
+    QString m_sort;
+    QString m_filter;
+    std::function<void()> m_leavingRow;
+    std::function<void()> m_currentChanged;
+};
+
+// Orders two field values as the store sorts and seeks: empty first, numbers by
+// value, texts without regard to case.
+int compareFieldValues(const QVariant& left, const QVariant& right);
+
+// The table's fields and indexes, its name matched without regard to case.
+TableInfo readTableInfo(const Connection& connection, const QString& table);
+
+} // namespace zv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+// Values shared by the windows for the whole run; nothing is kept between runs.
+inline constexpr int englishBase = 16;
+inline constexpr int hungarianBase = 116;
+inline constexpr int spanishBase = 216;
+inline constexpr int frenchBase = 316;
+
+inline int langBase = englishBase; // working-language base of the text table
+inline QString dbPath; // appDir() + "zv_data.mdb", set when the main window loads
+inline int splashDone = 0; // 0 while the about window is the start-up splash
+
+// Counters and settings of the practice and test runs.
+inline int sentenceCount = 0;
+inline int delayMs = 0;
+inline int itemCount = 0;
+inline int itemNumber = 0;
+inline int correctCount = 0;
+inline double scorePercent = 0;
+inline float randomRecordNo = 0;
+
+} // namespace zv

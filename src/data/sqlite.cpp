@@ -1,0 +1,196 @@
+#include "data/sqlite.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace zv {
+
+namespace {
+
+Connection wrap(sqlite3* handle)
+{
+    return Connection(handle, [](sqlite3* h) { sqlite3_close_v2(h); });
+}
+
+Connection openWithFlags(const QString& path, int flags)
+{
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    Connection connection = wrap(handle);
+    if (rc != SQLITE_OK)
+        throw StoreError(StoreError::Kind::CannotOpen,
+            QStringLiteral("Cannot open the data file %1: %2")
+                .arg(path, QString::fromUtf8(sqlite3_errmsg(handle))));
+    return connection;
+}
+
+} // namespace
+
+Connection openConnection(const QString& path)
+{
+    // SQLite would happily open a directory or create a missing file; both are errors here.
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw StoreError(
+            StoreError::Kind::CannotOpen, QStringLiteral("The data file %1 does not exist.").arg(path));
+    if (!info.isReadable())
+        throw StoreError(
+            StoreError::Kind::CannotOpen, QStringLiteral("The data file %1 cannot be read.").arg(path));
+    Connection connection = openWithFlags(path, SQLITE_OPEN_READWRITE);
+    sqlite3_extended_result_codes(connection.get(), 1);
+    sqlite3_busy_timeout(connection.get(), 2000);
+    // Reading the schema proves the file is a database at all.
+    if (sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw StoreError(StoreError::Kind::CannotOpen,
+            QStringLiteral("The file %1 is not a Zelvano data file: %2")
+                .arg(path, QString::fromUtf8(sqlite3_errmsg(connection.get()))));
+    return connection;
+}
+
+Connection createConnection(const QString& path)
+{
+    Connection connection = openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_extended_result_codes(connection.get(), 1);
+    return connection;
+}
+
+StoreError lastError(sqlite3* connection, const QString& context)
+{
+    const int code = sqlite3_extended_errcode(connection);
+    const QString message
+        = QStringLiteral("%1: %2").arg(context, QString::fromUtf8(sqlite3_errmsg(connection)));
+    switch (code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return StoreError(StoreError::Kind::DuplicateKey, message);
+    case SQLITE_CONSTRAINT_CHECK:
+    case SQLITE_CONSTRAINT_DATATYPE:
+    case SQLITE_CONSTRAINT_NOTNULL:
+    case SQLITE_MISMATCH:
+        return StoreError(StoreError::Kind::InvalidValue, message);
+    case SQLITE_READONLY:
+    case SQLITE_READONLY_DBMOVED:
+    case SQLITE_READONLY_DIRECTORY:
+        return StoreError(StoreError::Kind::ReadOnly, message);
+    default:
+        return StoreError(StoreError::Kind::Failed, message);
+    }
+}
+
+Statement::Statement(const Connection& connection, const char* sql)
+    : m_connection(connection)
+{
+    if (sqlite3_prepare_v2(m_connection.get(), sql, -1, &m_statement, nullptr) != SQLITE_OK)
+        throw lastError(m_connection.get(), QStringLiteral("Cannot prepare a query"));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_connection(std::move(other.m_connection))
+    , m_statement(std::exchange(other.m_statement, nullptr))
+{
+}
+
+void Statement::bind(int index, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(m_statement, index);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(m_statement, index, value.toLongLong());
+        break;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(m_statement, index, value.toDouble());
+        break;
+    default: {
+        // Text, and anything else in its text form: the column's type decides whether it is taken.
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+    if (rc != SQLITE_OK)
+        throw lastError(m_connection.get(), QStringLiteral("Cannot bind a value"));
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const StoreError error
+        = lastError(m_connection.get(), QStringLiteral("The data file refused the change"));
+    sqlite3_reset(m_statement);
+    throw error;
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+QVariant Statement::column(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+            sqlite3_column_bytes(m_statement, column));
+    }
+}
+
+void execute(const Connection& connection, const char* sql)
+{
+    if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw lastError(connection.get(), QStringLiteral("The data file refused the change"));
+}
+
+Transaction::Transaction(Connection connection)
+    : m_connection(std::move(connection))
+{
+    execute(m_connection, "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    execute(m_connection, "COMMIT");
+    m_done = true;
+}
+
+} // namespace zv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/storeerror.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zv {
+
+// A shared SQLite connection; the last holder closes it.
+using Connection = std::shared_ptr<sqlite3>;
+
+// Opens an existing data file for reading and writing (read-only when the file
+// is write-protected). Never creates a file. Throws CannotOpen naming the path.
+Connection openConnection(const QString& path);
+
+// Creates a new, empty data file (for the build tool and test fixtures).
+Connection createConnection(const QString& path);
+
+// A prepared statement with bound values; move-only, finalized on destruction.
+class Statement {
+public:
+    Statement(const Connection& connection, const char* sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QVariant& value); // index from 1, as SQLite counts
+    bool step(); // true while a row is available
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant column(int column) const; // null, qint64 or QString
+
+private:
+    Connection m_connection;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Runs statements that return no rows (schema, transactions).
+void execute(const Connection& connection, const char* sql);
+
+// The error of the connection's last call, as a StoreError of the right kind.
+StoreError lastError(sqlite3* connection, const QString& context);
+
+// Groups writes so that they land together or not at all: rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection m_connection;
+    bool m_done = false;
+};
+
+} // namespace zv

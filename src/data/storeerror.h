@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace zv {
+
+// Every failure of the record store is one of these; handlers pick their
+// reaction (end quietly, retry, report) by the kind.
+class StoreError : public std::runtime_error {
+public:
+    enum class Kind {
+        CannotOpen, // file missing, unreadable or not a data file
+        NoCurrentRow, // read or move where no row stands
+        DuplicateKey, // an update would repeat a unique index value
+        InvalidValue, // a value the field's type or length rejects
+        UnknownName, // a table, field or index that does not exist
+        BadCriteria, // a criteria or filter text that does not parse or type-check
+        NotEditing, // a field write or update without edit / add new
+        ReadOnly, // a write to a snapshot or a read-only file
+        Failed // anything else the engine reports
+    };
+
+    StoreError(Kind kind, const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_kind(kind)
+        , m_message(message)
+    {
+    }
+
+    Kind kind() const { return m_kind; }
+    QString message() const { return m_message; }
+
+private:
+    Kind m_kind;
+    QString m_message;
+};
+
+} // namespace zv

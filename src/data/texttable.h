@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+// The numbered interface texts: a language block at base 16 (English),
+// 116 (Hungarian), 216 (Spanish) or 316 (French) plus an offset that is the
+// same in every block. Texts keep their "&" access-key markers.
+
+// The text with this number, or an empty text when the table has none.
+QString textByNumber(int number);
+
+// The text at `offset` in the working language's block (langBase + offset,
+// formed at each call so that a language change takes effect at once).
+QString uiText(int offset);
+
+// Number 81, the English title, which every task window's caption begins with.
+inline constexpr int programTitleNumber = 81;
+
+} // namespace zv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace zv {
+
+// The icons of the program's message boxes, numbered as their styles.
+enum class MessageIcon { Critical = 16, Exclamation = 48, Information = 64 };
+
+// Every modal box the program shows goes through here, so that tests can
+// answer in advance instead of blocking on a box nobody sees.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message with a single OK button.
+    virtual void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+    // An input box; nothing when it is cancelled.
+    virtual std::optional<QString> input(
+        QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText)
+        = 0;
+    // The font chooser; nothing when it is cancelled.
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+};
+
+Dialogs& dialogs();
+// Replaces the boxes (not owned); nullptr puts the real ones back.
+void setDialogs(Dialogs* replacement);
+
+} // namespace zv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zv {
+
+// Window layouts are designed in twips (1440 to the inch); this turns them
+// into pixels at the screen's logical resolution.
+int twips(int value);
+QRect twipsRect(int left, int top, int width, int height);
+QSize twipsSize(int width, int height);
+
+// A colour written as the old platform's number &H00BBGGRR.
+QColor bgrColor(quint32 value);
+
+// A font of the window designs; "MS Sans Serif", "MS Serif" and "Times New
+// Roman" fall back to metric-compatible free fonts where they are missing.
+QFont designFont(const QString& family, qreal pointSize, bool bold = false);
+void installFontSubstitutes();
+
+// A caption with "&" access-key markers as rich text for a label: the marked
+// letter underlined, the marker hidden, "&&" a literal "&".
+QString accessKeyRichText(const QString& caption);
+
+// Shows an "&" caption on a label the way a menu shows it.
+void setAccessKeyCaption(QLabel* label, const QString& caption);
+
+// The look of the design's labels: background, text colour and a single border.
+void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border);
+
+// The always-on-top layer and the screen centre, without moving or resizing.
+void centerOnScreen(QWidget* window);
+void makeTopmost(QWidget* window);
+void makeNotTopmost(QWidget* window);
+
+} // namespace zv

@@ -1,0 +1,28 @@
+#include "shell/standinwindow.h"
+
+#include "data/texttable.h"
+#include "shell/look.h"
+#include "shell/windowregistry.h"
+
+#include <QPushButton>
+
+namespace zv {
+
+StandInWindow::StandInWindow(const char* designName)
+    : Window(designName)
+    , Command6(new QPushButton(uiText(4), this))
+{
+    Command6->setObjectName("Command6");
+    setWindowTitle(textByNumber(programTitleNumber) + "  ----  " + designName);
+    setFixedSize(twipsSize(4000, 1500));
+    Command6->setGeometry(twipsRect(1330, 500, 1335, 495));
+    connect(Command6, &QPushButton::clicked, this, &StandInWindow::returnToMainWindow);
+}
+
+void StandInWindow::returnToMainWindow()
+{
+    windowRegistry().show(windows::mainform);
+    windowRegistry().unload(objectName());
+}
+
+} // namespace zv

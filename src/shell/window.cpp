@@ -1,0 +1,98 @@
+#include "shell/window.h"
+
+#include "data/recordsource.h"
+#include "shell/dialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace zv {
+
+Window::Window(const char* designName)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_client(new QWidget(this))
+{
+    setObjectName(designName);
+    m_client->setObjectName("clientArea");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_client);
+}
+
+QMenuBar* Window::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setNativeMenuBar(false);
+        layout()->setMenuBar(m_menuBar);
+    }
+    return m_menuBar;
+}
+
+void Window::setClientSize(const QSize& size)
+{
+    m_client->setFixedSize(size);
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    setFixedSize(size.width(), size.height() + menuHeight);
+}
+
+void Window::setBackground(const QColor& colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void Window::setKeyPreview(bool on)
+{
+    if (on == m_keyPreview)
+        return;
+    m_keyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key starts at the window's focused control (or the window itself) and may
+    // travel up from there; the preview sees it once, at its first receiver.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
+        if (watched == firstReceiver)
+            previewKey(static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Window::openRecordSources()
+{
+    for (RecordSource* source : findChildren<RecordSource*>())
+        if (!source->databaseName().isEmpty()) {
+            try {
+                source->open();
+            } catch (const StoreError& error) {
+                recordSourceFailed(error);
+            }
+        }
+}
+
+void Window::recordSourceFailed(const StoreError& error)
+{
+    dialogs().message(this, error.message(), windowTitle(), MessageIcon::Critical);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // The registry alone destroys windows; a request from outside goes the window's own way.
+    event->ignore();
+    closeRequested();
+}
+
+} // namespace zv

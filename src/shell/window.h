@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/storeerror.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+class QMenuBar;
+
+namespace zv {
+
+// A window of the program. The window registry creates it, runs its load
+// handling before it first becomes visible, and runs its unload handling
+// before destroying it. No window has a control box: it is left through its
+// own buttons and menus, and a close request from the window manager
+// (Alt+F4) does what the window's own way out does.
+//
+// Controls are children of clientArea(), placed in twips from its top-left
+// corner; a window with menus gets its menu bar above the client area.
+class Window : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Window(const char* designName);
+
+protected:
+    virtual void load() { }
+    virtual void unloadHandling() { }
+    // What the window's own way out does; by default the window refuses to close.
+    virtual void closeRequested() { }
+    // With key preview on, every key pressed in the window passes through
+    // here before the focused control gets it (the key is not consumed).
+    virtual void previewKey(QKeyEvent*) { }
+
+    // A record source of the window could not be opened after loading; by
+    // default a message box names the file.
+    virtual void recordSourceFailed(const StoreError& error);
+
+    QWidget* clientArea() const { return m_client; }
+    QMenuBar* menuBar();
+    // Fixes the window's size: the client area plus the menu bar, if any.
+    void setClientSize(const QSize& size);
+    void setBackground(const QColor& colour);
+    void setKeyPreview(bool on);
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class WindowRegistry;
+    // Record sources open once the load handling has finished.
+    void openRecordSources();
+
+    QWidget* m_client;
+    QMenuBar* m_menuBar = nullptr;
+    bool m_keyPreview = false;
+};
+
+} // namespace zv

@@ -1,0 +1,37 @@
+#include "support/datafile.h"
+
+#include "data/questionbank.h"
+#include "data/schema.h"
+
+namespace zv::testing {
+
+TestDataFile::TestDataFile(
+    const std::vector<QuestionRecord>& questions, const std::vector<FailedItemRecord>& failedItems)
+    : m_path(m_dir.filePath("zv_data.mdb"))
+{
+    const Connection connection = createDataFile(m_path);
+    insertQuestions(connection, questions);
+    insertFailedItems(connection, failedItems);
+}
+
+QuestionRecord sampleQuestion(
+    int sorszam, int szint, const QString& kulcs1, const QString& kulcs2, int sorrend2)
+{
+    const QString n = QString::number(sorszam);
+    QuestionRecord q;
+    q.sorszam = sorszam;
+    q.mondat = "Sentence " + n + " ...";
+    q.a = "a" + n;
+    q.b = "b" + n;
+    q.c = "c" + n;
+    q.d = "d" + n;
+    q.felelet1 = q.b;
+    q.felelet2 = "B";
+    q.szint = szint;
+    q.kulcs1 = kulcs1;
+    q.kulcs2 = kulcs2;
+    q.sorrend2 = sorrend2;
+    return q;
+}
+
+} // namespace zv::testing

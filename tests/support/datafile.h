@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/records.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace zv::testing {
+
+// A data file written for one test from a table of rows, in a folder of its
+// own that disappears with the object.
+class TestDataFile {
+public:
+    explicit TestDataFile(const std::vector<QuestionRecord>& questions = {},
+        const std::vector<FailedItemRecord>& failedItems = {});
+
+    QString path() const { return m_path; }
+    QString directory() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// A sentence with the given number, level, topic codes and order key, and
+// texts derived from the number ("Sentence 7 ...", option "a7", solution B).
+QuestionRecord sampleQuestion(
+    int sorszam, int szint, const QString& kulcs1, const QString& kulcs2, int sorrend2);
+
+} // namespace zv::testing

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/random.h"
+#include "shell/dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+namespace zv::testing {
+
+// Stands in for the modal boxes while it lives: records every message and
+// answers input and font boxes from queues filled in advance (cancel when empty).
+class RecordingDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        MessageIcon icon;
+    };
+
+    RecordingDialogs() { setDialogs(this); }
+    ~RecordingDialogs() override { setDialogs(nullptr); }
+
+    void message(QWidget*, const QString& text, const QString& title, MessageIcon icon) override
+    {
+        messages.append({text, title, icon});
+    }
+    std::optional<QString> input(
+        QWidget*, const QString& prompt, const QString& title, const QString&) override
+    {
+        prompts.append(prompt + " | " + title);
+        return take(inputAnswers);
+    }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return take(fontAnswers); }
+
+    QList<Message> messages;
+    QStringList prompts;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+
+private:
+    template<class T> static std::optional<T> take(std::deque<std::optional<T>>& queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+// Draws from a fixed list while it lives, repeating the list when it runs out.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> values)
+        : m_values(std::move(values))
+    {
+        setRandomSource(this);
+    }
+    ~ScriptedRandom() override { setRandomSource(nullptr); }
+
+    float next() override
+    {
+        ++draws;
+        return m_values[m_next++ % m_values.size()];
+    }
+    // The value r for which drawWhole(upper) gives `whole`.
+    static float drawing(int whole, int upper) { return (float(whole) - 0.5f) / float(upper); }
+
+    int draws = 0;
+
+private:
+    std::vector<float> m_values;
+    size_t m_next = 0;
+};
+
+} // namespace zv::testing
