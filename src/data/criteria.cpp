@@ -1,0 +1,586 @@
+#include "data/criteria.h"
+
+#include "data/storeerror.h"
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zv {
+
+namespace {
+
+using Row = std::vector<QVariant>;
+
+// A maintainer types criteria by hand; anything longer or deeper than this is a mistake or an attack, and the
+// bound keeps the recursive parser's stack small.
+constexpr qsizetype maxTextLength = 4000;
+constexpr int maxNesting = 64;
+
+// SQL's three-valued logic: a comparison with an empty field is neither true nor false.
+enum class Truth { False, True, Unknown };
+
+enum class ValueType { Number, Text };
+
+enum class Relation { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+using Number = std::variant<qint64, double>;
+
+[[noreturn]] void fail(StoreError::Kind kind, const QString& message)
+{
+    throw StoreError(kind, message);
+}
+
+[[noreturn]] void failAt(qsizetype position, const QString& what)
+{
+    fail(StoreError::Kind::BadCriteria, QStringLiteral("Position %1: %2.").arg(position + 1).arg(what));
+}
+
+std::optional<Number> numberOf(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return value.toDouble();
+    bool ok = false;
+    const qint64 integer = value.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return integer;
+}
+
+std::optional<QString> textOf(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+double asDouble(const Number& number)
+{
+    return std::visit([](auto value) { return static_cast<double>(value); }, number);
+}
+
+std::partial_ordering compareNumbers(const Number& left, const Number& right)
+{
+    if (std::holds_alternative<qint64>(left) && std::holds_alternative<qint64>(right))
+        return std::get<qint64>(left) <=> std::get<qint64>(right);
+    return asDouble(left) <=> asDouble(right);
+}
+
+Truth truthOf(bool value)
+{
+    return value ? Truth::True : Truth::False;
+}
+
+Truth holds(Relation relation, std::partial_ordering order)
+{
+    if (order == std::partial_ordering::unordered)
+        return Truth::Unknown;
+    switch (relation) {
+    case Relation::Equal:
+        return truthOf(order == 0);
+    case Relation::NotEqual:
+        return truthOf(order != 0);
+    case Relation::Less:
+        return truthOf(order < 0);
+    case Relation::LessOrEqual:
+        return truthOf(order <= 0);
+    case Relation::Greater:
+        return truthOf(order > 0);
+    case Relation::GreaterOrEqual:
+        return truthOf(order >= 0);
+    }
+    return Truth::Unknown;
+}
+
+// Like with * (any run, also empty) and ? (one character) over the whole value, without regard to case. Every
+// other character stands for itself. Backtracks only to the last *, so the cost stays text length times
+// pattern length.
+bool wildcardMatch(const QString& text, const QString& pattern)
+{
+    const std::u32string value = text.toCaseFolded().toStdU32String();
+    const std::u32string wildcards = pattern.toCaseFolded().toStdU32String();
+    size_t at = 0;
+    size_t next = 0;
+    size_t lastStar = std::u32string::npos;
+    size_t resumeAt = 0;
+    while (at < value.size()) {
+        if (next < wildcards.size() && wildcards[next] == U'*') {
+            lastStar = next++;
+            resumeAt = at;
+        } else if (next < wildcards.size() && (wildcards[next] == U'?' || wildcards[next] == value[at])) {
+            ++at;
+            ++next;
+        } else if (lastStar != std::u32string::npos) {
+            next = lastStar + 1;
+            at = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (next < wildcards.size() && wildcards[next] == U'*')
+        ++next;
+    return next == wildcards.size();
+}
+
+// One side of a comparison: a field of the row or a literal.
+struct Operand {
+    ValueType type;
+    int field; // index into the row, or -1 for a literal
+    QVariant literal;
+    QString description; // for messages: "integer field 'szint'", "text '1'"
+
+    QVariant valueIn(const Row& row) const
+    {
+        if (field < 0)
+            return literal;
+        if (static_cast<size_t>(field) >= row.size())
+            fail(StoreError::Kind::Failed, QStringLiteral("The row has no value for %1.").arg(description));
+        return row[static_cast<size_t>(field)];
+    }
+};
+
+} // namespace
+
+struct Criteria::Node {
+    virtual ~Node() = default;
+    virtual Truth evaluate(const Row& row) const = 0;
+};
+
+namespace {
+
+using NodePtr = std::shared_ptr<const Criteria::Node>;
+
+// And or Or over any number of terms, kept flat so that long chains do not deepen the tree.
+class Junction : public Criteria::Node {
+public:
+    Junction(bool isAnd, std::vector<NodePtr> terms)
+        : m_decisive(isAnd ? Truth::False : Truth::True)
+        , m_terms(std::move(terms))
+    {
+    }
+
+    Truth evaluate(const Row& row) const override
+    {
+        Truth result = m_decisive == Truth::False ? Truth::True : Truth::False;
+        for (const NodePtr& term : m_terms) {
+            const Truth truth = term->evaluate(row);
+            if (truth == m_decisive)
+                return truth;
+            if (truth == Truth::Unknown)
+                result = Truth::Unknown;
+        }
+        return result;
+    }
+
+private:
+    Truth m_decisive; // the value that settles the whole junction: false for And, true for Or
+    std::vector<NodePtr> m_terms;
+};
+
+class Negation : public Criteria::Node {
+public:
+    explicit Negation(NodePtr operand)
+        : m_operand(std::move(operand))
+    {
+    }
+
+    Truth evaluate(const Row& row) const override
+    {
+        switch (m_operand->evaluate(row)) {
+        case Truth::True:
+            return Truth::False;
+        case Truth::False:
+            return Truth::True;
+        case Truth::Unknown:
+            break;
+        }
+        return Truth::Unknown;
+    }
+
+private:
+    NodePtr m_operand;
+};
+
+class Comparison : public Criteria::Node {
+public:
+    Comparison(Relation relation, Operand left, Operand right)
+        : m_relation(relation)
+        , m_left(std::move(left))
+        , m_right(std::move(right))
+    {
+    }
+
+    Truth evaluate(const Row& row) const override
+    {
+        if (m_left.type == ValueType::Number) {
+            const std::optional<Number> left = numberOf(m_left.valueIn(row));
+            const std::optional<Number> right = numberOf(m_right.valueIn(row));
+            if (!left || !right)
+                return Truth::Unknown;
+            return holds(m_relation, compareNumbers(*left, *right));
+        }
+        const std::optional<QString> left = textOf(m_left.valueIn(row));
+        const std::optional<QString> right = textOf(m_right.valueIn(row));
+        if (!left || !right)
+            return Truth::Unknown;
+        return holds(m_relation, QString::compare(*left, *right, Qt::CaseInsensitive) <=> 0);
+    }
+
+private:
+    Relation m_relation;
+    Operand m_left;
+    Operand m_right;
+};
+
+class LikeMatch : public Criteria::Node {
+public:
+    LikeMatch(Operand value, Operand pattern)
+        : m_value(std::move(value))
+        , m_pattern(std::move(pattern))
+    {
+    }
+
+    Truth evaluate(const Row& row) const override
+    {
+        const std::optional<QString> value = textOf(m_value.valueIn(row));
+        const std::optional<QString> pattern = textOf(m_pattern.valueIn(row));
+        if (!value || !pattern)
+            return Truth::Unknown;
+        return truthOf(wildcardMatch(*value, *pattern));
+    }
+
+private:
+    Operand m_value;
+    Operand m_pattern;
+};
+
+struct Token {
+    enum class Kind { Word, BracketedName, Number, Text, Operator, OpenParen, CloseParen, End };
+    Kind kind;
+    QString text; // the word, name, operator or unquoted text; the digits of a number
+    qsizetype position;
+};
+
+// Splits the criteria text into tokens, one at a time.
+class Tokenizer {
+public:
+    explicit Tokenizer(const QString& text)
+        : m_text(text)
+    {
+    }
+
+    Token next()
+    {
+        while (m_at < m_text.size() && m_text[m_at].isSpace())
+            ++m_at;
+        const qsizetype start = m_at;
+        if (m_at == m_text.size())
+            return {Token::Kind::End, {}, start};
+        const QChar c = m_text[m_at];
+        if (c == u'(' || c == u')') {
+            ++m_at;
+            return {c == u'(' ? Token::Kind::OpenParen : Token::Kind::CloseParen, c, start};
+        }
+        if (c == u'\'' || c == u'"')
+            return quotedText(c);
+        if (c == u'[')
+            return bracketedName();
+        if (c.isDigit() || (c == u'-' && m_at + 1 < m_text.size() && m_text[m_at + 1].isDigit()))
+            return number();
+        if (isOperatorChar(c))
+            return comparisonOperator();
+        if (isWordChar(c)) {
+            while (m_at < m_text.size() && isWordChar(m_text[m_at]))
+                ++m_at;
+            return {Token::Kind::Word, m_text.sliced(start, m_at - start), start};
+        }
+        failAt(start, QStringLiteral("unexpected character '%1'").arg(c));
+    }
+
+private:
+    static bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+    static bool isOperatorChar(QChar c) { return c == u'=' || c == u'<' || c == u'>' || c == u'!'; }
+
+    Token quotedText(QChar quote)
+    {
+        const qsizetype start = m_at++;
+        QString text;
+        while (m_at < m_text.size()) {
+            const QChar c = m_text[m_at++];
+            if (c != quote) {
+                text += c;
+            } else if (m_at < m_text.size() && m_text[m_at] == quote) {
+                text += quote;
+                ++m_at;
+            } else {
+                return {Token::Kind::Text, text, start};
+            }
+        }
+        failAt(start, QStringLiteral("unterminated text, no closing %1 found").arg(quote));
+    }
+
+    Token bracketedName()
+    {
+        const qsizetype start = m_at;
+        const qsizetype close = m_text.indexOf(u']', start + 1);
+        if (close < 0)
+            failAt(start, QStringLiteral("missing ']' after the field name"));
+        const QString name = m_text.sliced(start + 1, close - start - 1).trimmed();
+        if (name.isEmpty())
+            failAt(start, QStringLiteral("empty field name"));
+        m_at = close + 1;
+        return {Token::Kind::BracketedName, name, start};
+    }
+
+    Token number()
+    {
+        const qsizetype start = m_at++;
+        skipDigits();
+        if (m_at + 1 < m_text.size() && m_text[m_at] == u'.' && m_text[m_at + 1].isDigit()) {
+            ++m_at;
+            skipDigits();
+        }
+        if (m_at < m_text.size() && (isWordChar(m_text[m_at]) || m_text[m_at] == u'.'))
+            failAt(start, QStringLiteral("malformed number"));
+        return {Token::Kind::Number, m_text.sliced(start, m_at - start), start};
+    }
+
+    void skipDigits()
+    {
+        while (m_at < m_text.size() && m_text[m_at].isDigit())
+            ++m_at;
+    }
+
+    Token comparisonOperator()
+    {
+        const qsizetype start = m_at;
+        while (m_at < m_text.size() && isOperatorChar(m_text[m_at]))
+            ++m_at;
+        const QString op = m_text.sliced(start, m_at - start);
+        static const QStringList known {"=", "<>", "<", "<=", ">", ">="};
+        if (!known.contains(op))
+            failAt(start, QStringLiteral("unknown operator '%1'").arg(op));
+        return {Token::Kind::Operator, op, start};
+    }
+
+    const QString& m_text;
+    qsizetype m_at = 0;
+};
+
+// Recursive descent over the grammar in criteria.h, type-checking each comparison as it is built.
+class Parser {
+public:
+    Parser(const QString& text, const QList<FieldInfo>& fields)
+        : m_tokens(text)
+        , m_fields(fields)
+    {
+        advance();
+    }
+
+    NodePtr parseAll()
+    {
+        if (m_token.kind == Token::Kind::End)
+            fail(StoreError::Kind::BadCriteria, QStringLiteral("The criteria text is empty."));
+        NodePtr root = disjunction(0);
+        if (m_token.kind != Token::Kind::End)
+            failAt(m_token.position,
+                QStringLiteral("expected And, Or or the end of the text, found %1").arg(shown(m_token)));
+        return root;
+    }
+
+private:
+    void advance() { m_token = m_tokens.next(); }
+
+    bool atKeyword(const char* keyword) const
+    {
+        return m_token.kind == Token::Kind::Word
+            && m_token.text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+    }
+
+    bool atAnyKeyword() const
+    {
+        return atKeyword("And") || atKeyword("Or") || atKeyword("Not") || atKeyword("Like");
+    }
+
+    static QString shown(const Token& token)
+    {
+        switch (token.kind) {
+        case Token::Kind::End:
+            return QStringLiteral("end of text");
+        case Token::Kind::Text:
+            return QStringLiteral("text '%1'").arg(token.text);
+        case Token::Kind::BracketedName:
+            return QStringLiteral("'[%1]'").arg(token.text);
+        default:
+            return QStringLiteral("'%1'").arg(token.text);
+        }
+    }
+
+    NodePtr disjunction(int depth)
+    {
+        return junction(false, "Or", [this, depth] { return conjunction(depth); });
+    }
+
+    NodePtr conjunction(int depth)
+    {
+        return junction(true, "And", [this, depth] { return negation(depth); });
+    }
+
+    template<typename ParseTerm> NodePtr junction(bool isAnd, const char* keyword, ParseTerm parseTerm)
+    {
+        std::vector<NodePtr> terms {parseTerm()};
+        while (atKeyword(keyword)) {
+            advance();
+            terms.push_back(parseTerm());
+        }
+        if (terms.size() == 1)
+            return terms.front();
+        return std::make_shared<Junction>(isAnd, std::move(terms));
+    }
+
+    NodePtr negation(int depth)
+    {
+        const bool nests = atKeyword("Not") || m_token.kind == Token::Kind::OpenParen;
+        if (nests && depth == maxNesting)
+            failAt(m_token.position,
+                QStringLiteral("nested too deeply (more than %1 levels of parentheses and Not)")
+                    .arg(maxNesting));
+        if (atKeyword("Not")) {
+            advance();
+            return std::make_shared<Negation>(negation(depth + 1));
+        }
+        if (m_token.kind == Token::Kind::OpenParen) {
+            const qsizetype open = m_token.position;
+            advance();
+            NodePtr inner = disjunction(depth + 1);
+            if (m_token.kind != Token::Kind::CloseParen)
+                failAt(m_token.position,
+                    QStringLiteral("missing ')' for the '(' at position %1, found %2")
+                        .arg(open + 1)
+                        .arg(shown(m_token)));
+            advance();
+            return inner;
+        }
+        return comparison();
+    }
+
+    NodePtr comparison()
+    {
+        Operand left = operand(nullptr);
+        const Token op = m_token;
+        if (op.kind == Token::Kind::Operator) {
+            advance();
+            Operand right = operand(&op);
+            if (left.type != right.type)
+                failAt(op.position,
+                    QStringLiteral("cannot compare %1 with %2").arg(left.description, right.description));
+            return std::make_shared<Comparison>(relationOf(op.text), std::move(left), std::move(right));
+        }
+        const bool negated = atKeyword("Not");
+        if (negated)
+            advance();
+        if (!atKeyword("Like"))
+            failAt(m_token.position,
+                QStringLiteral("expected a comparison operator or Like after %1, found %2")
+                    .arg(left.description, shown(m_token)));
+        const Token like = m_token;
+        advance();
+        Operand pattern = operand(&like);
+        for (const Operand* side : {&left, &pattern}) {
+            if (side->type != ValueType::Text)
+                failAt(like.position, QStringLiteral("Like needs texts, not %1").arg(side->description));
+        }
+        NodePtr match = std::make_shared<LikeMatch>(std::move(left), std::move(pattern));
+        return negated ? std::make_shared<Negation>(std::move(match)) : match;
+    }
+
+    static Relation relationOf(const QString& op)
+    {
+        if (op == u"=")
+            return Relation::Equal;
+        if (op == u"<>")
+            return Relation::NotEqual;
+        if (op == u"<")
+            return Relation::Less;
+        if (op == u"<=")
+            return Relation::LessOrEqual;
+        if (op == u">")
+            return Relation::Greater;
+        return Relation::GreaterOrEqual;
+    }
+
+    // `after` is the operator before a right-hand operand, named when the operand is missing.
+    Operand operand(const Token* after)
+    {
+        const Token token = m_token;
+        const bool isName = token.kind == Token::Kind::BracketedName
+            || (token.kind == Token::Kind::Word && !atAnyKeyword());
+        if (!isName && token.kind != Token::Kind::Number && token.kind != Token::Kind::Text) {
+            const QString expected = after
+                ? QStringLiteral("expected a field or value after '%1', found %2")
+                      .arg(after->text, shown(token))
+                : QStringLiteral("expected a field or value, found %1").arg(shown(token));
+            failAt(token.position, expected);
+        }
+        advance();
+        if (isName)
+            return fieldOperand(token);
+        if (token.kind == Token::Kind::Text)
+            return {ValueType::Text, -1, token.text, QStringLiteral("text '%1'").arg(token.text)};
+        return {ValueType::Number, -1, numberValue(token), QStringLiteral("number %1").arg(token.text)};
+    }
+
+    Operand fieldOperand(const Token& token) const
+    {
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const FieldInfo& field = m_fields[i];
+            if (field.name.compare(token.text, Qt::CaseInsensitive) != 0)
+                continue;
+            const bool isText = field.type == FieldType::Text;
+            const QString description
+                = QStringLiteral("%1 field '%2'").arg(isText ? "text" : "integer", field.name);
+            return {isText ? ValueType::Text : ValueType::Number, static_cast<int>(i), {}, description};
+        }
+        fail(StoreError::Kind::UnknownName,
+            QStringLiteral("Position %1: unknown field '%2'.").arg(token.position + 1).arg(token.text));
+    }
+
+    static QVariant numberValue(const Token& token)
+    {
+        bool ok = false;
+        const QVariant value = token.text.contains(u'.') ? QVariant(token.text.toDouble(&ok))
+                                                         : QVariant(token.text.toLongLong(&ok));
+        if (!ok)
+            failAt(token.position, QStringLiteral("number %1 is out of range").arg(token.text));
+        return value;
+    }
+
+    Tokenizer m_tokens;
+    const QList<FieldInfo>& m_fields;
+    Token m_token {Token::Kind::End, {}, 0};
+};
+
+} // namespace
+
+Criteria::Criteria(std::shared_ptr<const Node> root)
+    : m_root(std::move(root))
+{
+}
+
+Criteria Criteria::parse(const QString& text, const QList<FieldInfo>& fields)
+{
+    if (text.size() > maxTextLength)
+        fail(StoreError::Kind::BadCriteria,
+            QStringLiteral("The criteria text is too long (over %1 characters).").arg(maxTextLength));
+    return Criteria(Parser(text, fields).parseAll());
+}
+
+bool Criteria::matches(const std::vector<QVariant>& row) const
+{
+    return m_root->evaluate(row) == Truth::True;
+}
+
+} // namespace zv
