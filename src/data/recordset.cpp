@@ -26,8 +26,15 @@ bool isNumber(const QVariant& value)
 
 int compareFieldValues(const QVariant& left, const QVariant& right)
 {
-    if (left.isNull() || right.isNull())
-        return int(!left.isNull()) - int(!right.isNull());
+    // Rows hold an invalid QVariant for an empty field (QVariant::isNull is far slower to ask).
+    if (!left.isValid() || !right.isValid())
+        return int(left.isValid()) - int(right.isValid());
+    // Whole numbers are what the store holds; compare them without conversions.
+    if (left.typeId() == QMetaType::LongLong && right.typeId() == QMetaType::LongLong) {
+        const qint64 l = *static_cast<const qint64*>(left.constData());
+        const qint64 r = *static_cast<const qint64*>(right.constData());
+        return l < r ? -1 : (r < l ? 1 : 0);
+    }
     if (isNumber(left) && isNumber(right)) {
         const double l = left.toDouble();
         const double r = right.toDouble();
@@ -77,20 +84,20 @@ RecordSet RecordSet::open(const Connection& connection, const QString& table, Ty
                                .arg(columns.join(", "), quoted(info->name))
                                .toUtf8();
     Statement select(connection, sql.constData());
-    std::vector<Row> rows;
+    std::vector<RowPtr> rows;
     const int fieldCount = int(info->fields.size());
     while (select.step()) {
-        Row row {select.column(0).toLongLong(), {}};
-        row.values.reserve(fieldCount);
+        auto row = std::make_shared<Row>(Row {select.column(0).toLongLong(), {}});
+        row->values.reserve(fieldCount);
         for (int i = 0; i < fieldCount; ++i)
-            row.values.push_back(select.column(i + 1));
+            row->values.push_back(select.column(i + 1));
         rows.push_back(std::move(row));
     }
     return RecordSet(type, connection, std::move(info), std::move(rows));
 }
 
 RecordSet::RecordSet(
-    Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<Row> rows)
+    Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<RowPtr> rows)
     : m_type(type)
     , m_connection(std::move(connection))
     , m_table(std::move(table))
@@ -197,7 +204,7 @@ QVariant RecordSet::value(const QString& field) const
         return m_buffer[index];
     if (!hasCurrentRow())
         throw noCurrentRow();
-    return m_rows[m_position].values[index];
+    return m_rows[m_position]->values[index];
 }
 
 QString RecordSet::text(const QString& field) const
@@ -218,7 +225,7 @@ void RecordSet::findFirst(const QString& criteria)
 {
     const Criteria parsed = Criteria::parse(criteria, m_table->fields);
     const auto hit = std::find_if(
-        m_rows.begin(), m_rows.end(), [&](const Row& row) { return parsed.matches(row.values); });
+        m_rows.begin(), m_rows.end(), [&](const RowPtr& row) { return parsed.matches(row->values); });
     m_noMatch = hit == m_rows.end();
     if (!m_noMatch) {
         leaveRow();
@@ -232,7 +239,7 @@ void RecordSet::findNext(const QString& criteria)
     int start = m_currentDeleted ? m_position : m_position + 1;
     start = std::clamp(start, 0, int(m_rows.size()));
     const auto hit = std::find_if(
-        m_rows.begin() + start, m_rows.end(), [&](const Row& row) { return parsed.matches(row.values); });
+        m_rows.begin() + start, m_rows.end(), [&](const RowPtr& row) { return parsed.matches(row->values); });
     m_noMatch = hit == m_rows.end();
     if (!m_noMatch) {
         leaveRow();
@@ -242,8 +249,8 @@ void RecordSet::findNext(const QString& criteria)
 
 void RecordSet::sortRows(int field, bool descending)
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int order = compareFieldValues(a.values[field], b.values[field]);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const RowPtr& a, const RowPtr& b) {
+        const int order = compareFieldValues(a->values[field], b->values[field]);
         return descending ? order > 0 : order < 0;
     });
 }
@@ -269,8 +276,8 @@ void RecordSet::seek(const QVariant& key)
         throw StoreError(StoreError::Kind::Failed, QStringLiteral("Seek needs a current index."));
     const int field = fieldIndex(m_index->field);
     const auto hit = std::lower_bound(m_rows.begin(), m_rows.end(), key,
-        [&](const Row& row, const QVariant& k) { return compareFieldValues(row.values[field], k) < 0; });
-    m_noMatch = hit == m_rows.end() || compareFieldValues(hit->values[field], key) != 0;
+        [&](const RowPtr& row, const QVariant& k) { return compareFieldValues(row->values[field], k) < 0; });
+    m_noMatch = hit == m_rows.end() || compareFieldValues((*hit)->values[field], key) != 0;
     leaveRow();
     // A failed seek leaves no current row, so a stale row is never mistaken for the one sought.
     moveTo(m_noMatch ? int(m_rows.size()) : int(hit - m_rows.begin()));
@@ -287,7 +294,7 @@ void RecordSet::edit()
     requireWritable();
     if (!hasCurrentRow())
         throw noCurrentRow();
-    m_buffer = m_rows[m_position].values;
+    m_buffer = m_rows[m_position]->values;
     m_editMode = EditMode::Edit;
 }
 
@@ -307,7 +314,7 @@ void RecordSet::cancelUpdate()
     changed();
 }
 
-RecordSet::Row RecordSet::readRow(qint64 rowid) const
+RecordSet::RowPtr RecordSet::readRow(qint64 rowid) const
 {
     QStringList columns;
     for (const FieldInfo& field : m_table->fields)
@@ -317,17 +324,17 @@ RecordSet::Row RecordSet::readRow(qint64 rowid) const
                                .toUtf8();
     Statement select(m_connection, sql.constData());
     select.bind(1, rowid);
-    Row row {rowid, {}};
+    auto row = std::make_shared<Row>(Row {rowid, {}});
     if (select.step())
         for (int i = 0; i < m_table->fields.size(); ++i)
-            row.values.push_back(select.column(i));
+            row->values.push_back(select.column(i));
     return row;
 }
 
 int RecordSet::positionOfRow(qint64 rowid) const
 {
     const auto found
-        = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& row) { return row.rowid == rowid; });
+        = std::find_if(m_rows.begin(), m_rows.end(), [&](const RowPtr& row) { return row->rowid == rowid; });
     return int(found - m_rows.begin());
 }
 
@@ -359,13 +366,13 @@ void RecordSet::update()
     for (int i = 0; i < int(m_buffer.size()); ++i)
         write.bind(i + 1, m_buffer[i]);
     if (!adding)
-        write.bind(int(m_buffer.size()) + 1, m_rows[m_position].rowid);
+        write.bind(int(m_buffer.size()) + 1, m_rows[m_position]->rowid);
     const qint64 newRowid = adding && write.step() ? write.column(0).toLongLong() : -1;
     while (write.step()) { }
 
     // Keep the rows as the file now holds them (the store may have converted a value).
     if (adding) {
-        const qint64 current = hasCurrentRow() ? m_rows[m_position].rowid : -1;
+        const qint64 current = hasCurrentRow() ? m_rows[m_position]->rowid : -1;
         m_rows.push_back(readRow(newRowid));
         if (m_index) {
             sortRows(fieldIndex(m_index->field), false);
@@ -373,7 +380,7 @@ void RecordSet::update()
                 m_position = positionOfRow(current);
         }
     } else {
-        m_rows[m_position] = readRow(m_rows[m_position].rowid);
+        m_rows[m_position] = readRow(m_rows[m_position]->rowid);
     }
     m_editMode = EditMode::None;
 }
@@ -386,7 +393,7 @@ void RecordSet::remove()
     const QByteArray sql
         = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(m_table->name)).toUtf8();
     Statement erase(m_connection, sql.constData());
-    erase.bind(1, m_rows[m_position].rowid);
+    erase.bind(1, m_rows[m_position]->rowid);
     erase.step();
     m_rows.erase(m_rows.begin() + m_position);
     m_editMode = EditMode::None;
@@ -396,13 +403,13 @@ void RecordSet::remove()
 
 RecordSet RecordSet::snapshot() const
 {
-    std::vector<Row> rows;
+    std::vector<RowPtr> rows;
     if (m_filter.trimmed().isEmpty()) {
         rows = m_rows;
     } else {
         const Criteria filter = Criteria::parse(m_filter, m_table->fields);
         std::copy_if(m_rows.begin(), m_rows.end(), std::back_inserter(rows),
-            [&](const Row& row) { return filter.matches(row.values); });
+            [&](const RowPtr& row) { return filter.matches(row->values); });
     }
     RecordSet result(Type::Snapshot, m_connection, m_table, std::move(rows));
     const QStringList sortWords = m_sort.simplified().split(' ', Qt::SkipEmptyParts);

@@ -103,23 +103,25 @@ private:
         qint64 rowid;
         std::vector<QVariant> values;
     };
+    // Rows never change once read; snapshots share them, and a write replaces the row.
+    using RowPtr = std::shared_ptr<const Row>;
     enum class EditMode { None, Edit, AddNew };
 
     RecordSet(
-        Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<Row> rows);
+        Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<RowPtr> rows);
 
     void requireWritable() const;
     void leaveRow();
     void moveTo(int position);
     void changed();
     void sortRows(int field, bool descending);
-    Row readRow(qint64 rowid) const;
+    RowPtr readRow(qint64 rowid) const;
     int positionOfRow(qint64 rowid) const;
 
     Type m_type;
     Connection m_connection;
     std::shared_ptr<const TableInfo> m_table;
-    std::vector<Row> m_rows;
+    std::vector<RowPtr> m_rows;
     int m_position = 0; // -1 before the first row, size() after the last
     bool m_currentDeleted = false; // the row at m_position took the deleted row's place
     bool m_noMatch = false;
