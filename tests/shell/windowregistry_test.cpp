@@ -1,0 +1,84 @@
+#include "shell/windowregistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWindow>
+
+using namespace zv;
+
+namespace {
+
+// Records what the registry does to it.
+class ProbeWindow : public Window {
+public:
+    explicit ProbeWindow(QStringList* log)
+        : Window("probe")
+        , m_log(log)
+    {
+    }
+
+protected:
+    void load() override { *m_log << (isVisible() ? "load while visible" : "load"); }
+    void unloadHandling() override { *m_log << "unload"; }
+    void closeRequested() override { *m_log << "close requested"; }
+
+private:
+    QStringList* m_log;
+};
+
+class Registry : public ::testing::Test {
+protected:
+    Registry()
+    {
+        windowRegistry().registerWindow("probe", [this] { return new ProbeWindow(&log); });
+    }
+    ~Registry() override
+    {
+        windowRegistry().destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList log;
+};
+
+TEST_F(Registry, ShowLoadsOnceBeforeTheWindowIsVisible)
+{
+    Window* first = windowRegistry().show("probe");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(windowRegistry().show("probe"), first) << "a window exists at most once";
+    EXPECT_EQ(log, QStringList({"load"}));
+    EXPECT_EQ(first->objectName(), "probe");
+}
+
+TEST_F(Registry, UnloadRunsItsHandlingAndTheNextShowCreatesAnew)
+{
+    windowRegistry().show("probe");
+    windowRegistry().unload("probe");
+    EXPECT_EQ(windowRegistry().find("probe"), nullptr);
+    windowRegistry().unload("probe"); // nothing left to unload
+    windowRegistry().show("probe");
+    EXPECT_EQ(log, QStringList({"load", "unload", "load"}));
+}
+
+TEST_F(Registry, HideCreatesHiddenAndEndingTheProgramSkipsUnloadHandling)
+{
+    Window* window = windowRegistry().hide("probe");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(log, QStringList({"load"}));
+    windowRegistry().endProgram();
+    EXPECT_EQ(windowRegistry().find("probe"), nullptr);
+    EXPECT_EQ(log, QStringList({"load"}));
+}
+
+TEST_F(Registry, AWindowManagerCloseGoesTheWindowsOwnWay)
+{
+    Window* window = windowRegistry().show("probe");
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(window->close()) << "the window refuses to be closed from outside";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(log, QStringList({"load", "close requested"}));
+}
+
+} // namespace
