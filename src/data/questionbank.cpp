@@ -90,17 +90,14 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path)
     return questions;
 }
 
-void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions)
+namespace {
+
+void insertRows(const Connection& connection, const char* sql, const std::vector<std::vector<QVariant>>& rows)
 {
     Transaction transaction(connection);
-    Statement insert(connection,
-        "INSERT INTO test1 (sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, "
-        "kulcs1, kulcs2, sorrend2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-    for (const QuestionRecord& q : questions) {
-        const QVariant values[] = {field(q.sorszam), field(q.mondat), field(q.a), field(q.b), field(q.c),
-            field(q.d), field(q.felelet1), field(q.felelet2), field(q.szint), field(q.kulcs1),
-            field(q.kulcs2), field(q.sorrend2)};
-        for (int i = 0; i < 12; ++i)
+    Statement insert(connection, sql);
+    for (const std::vector<QVariant>& values : rows) {
+        for (int i = 0; i < int(values.size()); ++i)
             insert.bind(i + 1, values[i]);
         insert.step();
         insert.reset();
@@ -108,21 +105,31 @@ void insertQuestions(const Connection& connection, const std::vector<QuestionRec
     transaction.commit();
 }
 
+} // namespace
+
+void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (const QuestionRecord& q : questions)
+        rows.push_back({field(q.sorszam), field(q.mondat), field(q.a), field(q.b), field(q.c), field(q.d),
+            field(q.felelet1), field(q.felelet2), field(q.szint), field(q.kulcs1), field(q.kulcs2),
+            field(q.sorrend2)});
+    insertRows(connection,
+        "INSERT INTO test1 (sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, kulcs1, kulcs2, "
+        "sorrend2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
+        rows);
+}
+
 void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items)
 {
-    Transaction transaction(connection);
-    Statement insert(connection,
+    std::vector<std::vector<QVariant>> rows;
+    for (const FailedItemRecord& item : items)
+        rows.push_back({field(item.hiba), field(item.mondat), field(item.a), field(item.b), field(item.c),
+            field(item.d), field(item.felelet1), field(item.felelet2)});
+    insertRows(connection,
         "INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-    for (const FailedItemRecord& item : items) {
-        const QVariant values[] = {field(item.hiba), field(item.mondat), field(item.a), field(item.b),
-            field(item.c), field(item.d), field(item.felelet1), field(item.felelet2)};
-        for (int i = 0; i < 8; ++i)
-            insert.bind(i + 1, values[i]);
-        insert.step();
-        insert.reset();
-    }
-    transaction.commit();
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+        rows);
 }
 
 } // namespace zv

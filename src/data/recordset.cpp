@@ -11,6 +11,14 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + QString(name).replace('"', "\"\"") + '"';
 }
 
+QStringList quotedFieldNames(const TableInfo& table)
+{
+    QStringList names;
+    for (const FieldInfo& field : table.fields)
+        names << quoted(field.name);
+    return names;
+}
+
 StoreError noCurrentRow()
 {
     return StoreError(StoreError::Kind::NoCurrentRow, QStringLiteral("No current record."));
@@ -74,18 +82,18 @@ TableInfo readTableInfo(const Connection& connection, const QString& table)
     return info;
 }
 
-RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
+std::vector<RecordSet::RowPtr> RecordSet::selectRows(
+    const Connection& connection, const TableInfo& table, std::optional<qint64> rowid)
 {
-    auto info = std::make_shared<TableInfo>(readTableInfo(connection, table));
-    QStringList columns;
-    for (const FieldInfo& field : info->fields)
-        columns << quoted(field.name);
-    const QByteArray sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                               .arg(columns.join(", "), quoted(info->name))
+    const QString where = rowid ? QStringLiteral(" WHERE rowid = ?1") : QString();
+    const QByteArray sql = QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
+                               .arg(quotedFieldNames(table).join(", "), quoted(table.name), where)
                                .toUtf8();
     Statement select(connection, sql.constData());
+    if (rowid)
+        select.bind(1, *rowid);
     std::vector<RowPtr> rows;
-    const int fieldCount = int(info->fields.size());
+    const int fieldCount = int(table.fields.size());
     while (select.step()) {
         auto row = std::make_shared<Row>(Row {select.column(0).toLongLong(), {}});
         row->values.reserve(fieldCount);
@@ -93,6 +101,13 @@ RecordSet RecordSet::open(const Connection& connection, const QString& table, Ty
             row->values.push_back(select.column(i + 1));
         rows.push_back(std::move(row));
     }
+    return rows;
+}
+
+RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
+{
+    auto info = std::make_shared<TableInfo>(readTableInfo(connection, table));
+    std::vector<RowPtr> rows = selectRows(connection, *info, std::nullopt);
     return RecordSet(type, connection, std::move(info), std::move(rows));
 }
 
@@ -314,23 +329,6 @@ void RecordSet::cancelUpdate()
     changed();
 }
 
-RecordSet::RowPtr RecordSet::readRow(qint64 rowid) const
-{
-    QStringList columns;
-    for (const FieldInfo& field : m_table->fields)
-        columns << quoted(field.name);
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                               .arg(columns.join(", "), quoted(m_table->name))
-                               .toUtf8();
-    Statement select(m_connection, sql.constData());
-    select.bind(1, rowid);
-    auto row = std::make_shared<Row>(Row {rowid, {}});
-    if (select.step())
-        for (int i = 0; i < m_table->fields.size(); ++i)
-            row->values.push_back(select.column(i));
-    return row;
-}
-
 int RecordSet::positionOfRow(qint64 rowid) const
 {
     const auto found
@@ -342,12 +340,10 @@ void RecordSet::update()
 {
     if (m_editMode == EditMode::None)
         throw StoreError(StoreError::Kind::NotEditing, QStringLiteral("Update without AddNew or Edit."));
-    QStringList names;
+    const QStringList names = quotedFieldNames(*m_table);
     QStringList places;
-    for (int i = 0; i < m_table->fields.size(); ++i) {
-        names << quoted(m_table->fields[i].name);
+    for (int i = 0; i < names.size(); ++i)
         places << QStringLiteral("?%1").arg(i + 1);
-    }
     const bool adding = m_editMode == EditMode::AddNew;
     QString sql;
     if (adding) {
@@ -373,14 +369,14 @@ void RecordSet::update()
     // Keep the rows as the file now holds them (the store may have converted a value).
     if (adding) {
         const qint64 current = hasCurrentRow() ? m_rows[m_position]->rowid : -1;
-        m_rows.push_back(readRow(newRowid));
+        m_rows.push_back(selectRows(m_connection, *m_table, newRowid).front());
         if (m_index) {
             sortRows(fieldIndex(m_index->field), false);
             if (current >= 0)
                 m_position = positionOfRow(current);
         }
     } else {
-        m_rows[m_position] = readRow(m_rows[m_position]->rowid);
+        m_rows[m_position] = selectRows(m_connection, *m_table, m_rows[m_position]->rowid).front();
     }
     m_editMode = EditMode::None;
 }

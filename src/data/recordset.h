@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -115,7 +116,9 @@ private:
     void moveTo(int position);
     void changed();
     void sortRows(int field, bool descending);
-    RowPtr readRow(qint64 rowid) const;
+    // The table's rows in insertion order, or the one row with this rowid.
+    static std::vector<RowPtr> selectRows(
+        const Connection& connection, const TableInfo& table, std::optional<qint64> rowid);
     int positionOfRow(qint64 rowid) const;
 
     Type m_type;
