@@ -101,6 +101,15 @@ constexpr NumberedText textTable[] = {
     {106, u"Verbal format&ive suffexes"},
     {107, u"R&eported speech"},
     {108, u"I&dioms"},
+    // Offsets 93 to 96, in every block: why the order of the sentences could not be changed.
+    {109, u"There are no sentences in the database, so their order cannot be changed."},
+    {110, u"The database file cannot be opened, so the order of the sentences has not been changed:"},
+    {111,
+        u"The database file cannot be written (it may be read-only or in use), so the order of the sentences "
+        u"has not been changed."},
+    {112,
+        u"The database holds more than 3000 sentences. They cannot all get different order numbers from 1 to "
+        u"3000, so their order has not been changed."},
     // Hungarian
     {116, u"&OK"},
     {117, u"KILÉ&P"},
@@ -189,6 +198,14 @@ constexpr NumberedText textTable[] = {
     {206, u"-&hat/-het, -tat/-tet stb."},
     {207, u"Fü&ggő beszéd"},
     {208, u"Kife&jezések"},
+    {209, u"Az adatbázisban nincs egyetlen mondat sem, így a sorrendjük nem változtatható meg."},
+    {210, u"Az adatbázisfájl nem nyitható meg, ezért a mondatok sorrendje nem változott meg:"},
+    {211,
+        u"Az adatbázisfájlba nem lehet írni (lehet, hogy csak olvasható, vagy más program használja), ezért "
+        u"a mondatok sorrendje nem változott meg."},
+    {212,
+        u"Az adatbázisban több mint 3000 mondat van. Ezek nem kaphatnak mind különböző sorszámot 1 és 3000 "
+        u"között, ezért a sorrendjük nem változott meg."},
     // Spanish (an edition for learners of English)
     {216, u"&ACEPTAR"},
     {217, u"&SALIR"},
@@ -275,6 +292,14 @@ constexpr NumberedText textTable[] = {
     {306, u"Voz pa&siva y causativa"},
     {307, u"Estilo &indirecto"},
     {308, u"E&xpresiones idiomáticas"},
+    {309, u"No hay oraciones en la base de datos; no se puede cambiar su orden."},
+    {310, u"No se puede abrir el archivo de la base de datos; el orden de las oraciones no ha cambiado:"},
+    {311,
+        u"No se puede escribir en el archivo de la base de datos (quizá sea de sólo lectura o esté en uso); "
+        u"el orden de las oraciones no ha cambiado."},
+    {312,
+        u"La base de datos contiene más de 3000 oraciones. No pueden recibir todas un número de orden "
+        u"distinto entre 1 y 3000; su orden no ha cambiado."},
     // French (an edition for learners of English, kept in a Central European code page)
     {316, u"&OK"},
     {317, u"&QUITTER"},
@@ -363,6 +388,15 @@ constexpr NumberedText textTable[] = {
     {406, u"Voi&x passive et causative"},
     {407, u"Discours &indirect"},
     {408, u"&Expressions idiomatiques"},
+    {409, u"La base de données ne contient aucune fiche; leur ordre ne peut pas ętre changé."},
+    {410,
+        u"Le fichier de la base de données ne peut pas ętre ouvert; l'ordre des fiches n'a pas été changé:"},
+    {411,
+        u"Impossible d'écrire dans le fichier de la base de données (il est peut-ętre protégé ou utilisé); "
+        u"l'ordre des fiches n'a pas été changé."},
+    {412,
+        u"La base de données contient plus de 3000 fiches. Elles ne peuvent pas toutes recevoir un numéro "
+        u"d'ordre différent entre 1 et 3000; leur ordre n'a pas été changé."},
     // Two stray entries outside the blocks; nothing reads them.
     {416, u"Pesetas"},
     {516, u"TRANSLATE: US Dollars"},

@@ -67,6 +67,14 @@ void setAccessKeyCaption(QLabel* label, const QString& caption)
     label->setText(accessKeyRichText(caption));
 }
 
+void sizeToText(QLabel* label)
+{
+    if (label->wordWrap())
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    else
+        label->adjustSize();
+}
+
 void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border)
 {
     QPalette palette = label->palette();
@@ -76,6 +84,16 @@ void paintLabel(QLabel* label, const QColor& background, const QColor& text, boo
     label->setAutoFillBackground(true);
     if (border)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void paintRaisedPanel(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, bgrColor(0x00C0C0C0));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
 }
 
 void centerOnScreen(QWidget* window)

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -32,8 +33,15 @@ QString accessKeyRichText(const QString& caption);
 // Shows an "&" caption on a label the way a menu shows it.
 void setAccessKeyCaption(QLabel* label, const QString& caption);
 
+// A label sized to its text: a word-wrapping one keeps its width and takes the
+// height its lines need, any other takes the size of its text.
+void sizeToText(QLabel* label);
+
 // The look of the design's labels: background, text colour and a single border.
 void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border);
+
+// The 3D frames and panels of the designs: a raised border around a light grey face.
+void paintRaisedPanel(QFrame* frame);
 
 // The always-on-top layer and the screen centre, without moving or resizing.
 void centerOnScreen(QWidget* window);

@@ -28,6 +28,8 @@ QMenuBar* Window::menuBar()
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(this);
         m_menuBar->setNativeMenuBar(false);
+        // Menus keep the system's menu font, whatever font the window's controls use.
+        m_menuBar->setFont(QApplication::font(m_menuBar));
         layout()->setMenuBar(m_menuBar);
     }
     return m_menuBar;
@@ -36,8 +38,19 @@ QMenuBar* Window::menuBar()
 void Window::setClientSize(const QSize& size)
 {
     m_client->setFixedSize(size);
-    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    setFixedSize(size.width(), size.height() + menuHeight);
+    setFixedSize(size.width(), size.height() + menuBarHeight());
+}
+
+int Window::menuBarHeight() const
+{
+    if (!m_menuBar)
+        return 0;
+    // Menus often get their captions only when the window loads, after its size
+    // is fixed; a bar without captions claims too little, so measure one with a caption.
+    QMenuBar captioned;
+    captioned.setFont(m_menuBar->font());
+    captioned.addMenu("&M");
+    return qMax(m_menuBar->sizeHint().height(), captioned.sizeHint().height());
 }
 
 void Window::setBackground(const QColor& colour)

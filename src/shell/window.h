@@ -50,6 +50,7 @@ private:
     friend class WindowRegistry;
     // Record sources open once the load handling has finished.
     void openRecordSources();
+    int menuBarHeight() const;
 
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;

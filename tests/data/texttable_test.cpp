@@ -46,11 +46,11 @@ TEST(TextTable, NumbersWithoutEntryGiveEmptyText)
     }
 }
 
-TEST(TextTable, EveryBlockHoldsTheSameEightyOffsets)
+TEST(TextTable, EveryBlockHoldsTheSameEightyFourOffsets)
 {
     auto hasEntry = [](int offset) {
         return (offset >= 0 && offset <= 16) || (offset >= 25 && offset <= 68)
-            || (offset >= 74 && offset <= 92);
+            || (offset >= 74 && offset <= 96);
     };
     int entries = 0;
     for (int number = 0; number < 600; ++number) {
@@ -58,7 +58,7 @@ TEST(TextTable, EveryBlockHoldsTheSameEightyOffsets)
             ++entries;
         }
     }
-    EXPECT_EQ(entries, 4 * 80 + 2);
+    EXPECT_EQ(entries, 4 * 84 + 2);
     for (int base : {englishBase, hungarianBase, spanishBase, frenchBase}) {
         for (int offset = 0; offset < 100; ++offset) {
             EXPECT_EQ(!textByNumber(base + offset).isEmpty(), hasEntry(offset))

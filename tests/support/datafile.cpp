@@ -1,5 +1,6 @@
 #include "support/datafile.h"
 
+#include "data/database.h"
 #include "data/questionbank.h"
 #include "data/schema.h"
 
@@ -32,6 +33,23 @@ QuestionRecord sampleQuestion(
     q.kulcs2 = kulcs2;
     q.sorrend2 = sorrend2;
     return q;
+}
+
+std::vector<QuestionRecord> questionsWithOrderKeys(const std::vector<int>& keys)
+{
+    std::vector<QuestionRecord> questions;
+    for (size_t i = 0; i < keys.size(); ++i)
+        questions.push_back(sampleQuestion(int(i) + 1, 1, "1", "0", keys[i]));
+    return questions;
+}
+
+std::vector<int> orderKeysIn(const QString& path)
+{
+    RecordSet rows = Database::open(path).openSnapshot("test1");
+    std::vector<int> keys;
+    for (; !rows.eof(); rows.moveNext())
+        keys.push_back(rows.value("sorrend2").toInt());
+    return keys;
 }
 
 } // namespace zv::testing

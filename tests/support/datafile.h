@@ -29,4 +29,10 @@ private:
 QuestionRecord sampleQuestion(
     int sorszam, int szint, const QString& kulcs1, const QString& kulcs2, int sorrend2);
 
+// Sentences 1, 2, ... holding these order keys, in this order.
+std::vector<QuestionRecord> questionsWithOrderKeys(const std::vector<int>& keys);
+
+// The order keys of the file's sentences, in the table's own order.
+std::vector<int> orderKeysIn(const QString& path);
+
 } // namespace zv::testing

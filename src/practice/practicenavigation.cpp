@@ -1,0 +1,155 @@
+// Moving through the practice: the counting Next, the First…Last row and the random draw.
+
+#include "practice/practicewindow.h"
+
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/dialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zv {
+
+// Back on the first sentence, with the position display at 1 of the selection's size.
+void PracticeWindow::countSelection()
+{
+    RecordSet& set = selection();
+    set.moveLast();
+    m_selectionSize = set.recordCount();
+    set.moveFirst();
+    m_positionCounter = 1;
+    Label30->setText("1");
+    Label31->setText(QString::number(m_selectionSize));
+    for (QLabel* label : {Label30, Label31, Label32})
+        label->show();
+}
+
+// The exercise's own step: counts the item and, after the last sentence, starts the
+// selection again from its first one. Any failure ends it quietly where it happens.
+void PracticeWindow::nextInOrder()
+{
+    clearChoice();
+    ++itemCount;
+    showItemCount();
+    hideSolutionAndVerdict();
+    try {
+        RecordSet& set = selection();
+        // From before the first sentence the step lands on the one already on screen.
+        const bool stoodBeforeFirst = set.bof();
+        if (!set.eof())
+            set.moveNext();
+        if (set.hasCurrentRow()) {
+            if (!stoodBeforeFirst)
+                ++m_positionCounter;
+        } else {
+            dialogs().message(this, uiText(80), m_windowTitle, MessageIcon::Critical);
+            --itemCount;
+            showItemCount();
+            countSelection();
+        }
+        showRecord(set, LevelCopy::First);
+        showPositionCounter();
+    } catch (const StoreError&) {
+    }
+}
+
+// The First…Last row browses without counting items and stops at either end. A step off
+// an end leaves the sentence on screen, so the step back lands on it again without
+// changing the position.
+
+void PracticeWindow::moveToFirst()
+{
+    if (m_practiceSet && !m_practiceSet->bof()) {
+        m_practiceSet->moveFirst();
+        showAfterMove();
+    }
+    m_positionCounter = 1;
+    showPositionCounter();
+}
+
+void PracticeWindow::moveToPrevious()
+{
+    if (m_practiceSet && !m_practiceSet->bof()) {
+        const bool stoodPastLast = m_practiceSet->eof();
+        m_practiceSet->movePrevious();
+        showAfterMove();
+        if (m_practiceSet->hasCurrentRow() && !stoodPastLast)
+            --m_positionCounter;
+    }
+    showPositionCounter();
+}
+
+void PracticeWindow::moveToNext()
+{
+    if (m_practiceSet && !m_practiceSet->eof()) {
+        const bool stoodBeforeFirst = m_practiceSet->bof();
+        m_practiceSet->moveNext();
+        showAfterMove();
+        if (m_practiceSet->hasCurrentRow() && !stoodBeforeFirst)
+            ++m_positionCounter;
+    }
+    showPositionCounter();
+}
+
+void PracticeWindow::moveToLast()
+{
+    if (m_practiceSet && !m_practiceSet->eof()) {
+        m_practiceSet->moveLast();
+        showAfterMove();
+    }
+    m_positionCounter = m_selectionSize;
+    showPositionCounter();
+}
+
+// A move that ran off an end fails at the first field, so the sentence, the solution and
+// the verdict stay as they were and the learner hears which end was reached.
+void PracticeWindow::showAfterMove()
+{
+    try {
+        showRecord(*m_practiceSet, LevelCopy::Last);
+    } catch (const StoreError&) {
+        if (m_practiceSet->eof())
+            dialogs().message(this, uiText(77), m_windowTitle, MessageIcon::Information);
+        else if (m_practiceSet->bof())
+            dialogs().message(this, uiText(78), m_windowTitle, MessageIcon::Information);
+        return;
+    }
+    hideSolutionAndVerdict();
+    // Before Start the Next button may still be hidden and cannot take the focus.
+    if (!Command2->isHidden())
+        Command2->setFocus();
+}
+
+void PracticeWindow::showPositionCounter()
+{
+    Label30->setText(QString::number(m_positionCounter));
+}
+
+void PracticeWindow::showItemCount()
+{
+    Label22->setText(QString::number(itemCount));
+}
+
+// Each click opens the data file afresh and draws from the whole question table,
+// whatever the selection holds. A failure ends the click with the previous sentence
+// standing; a file that cannot be opened is named.
+void PracticeWindow::drawRandomSentence()
+{
+    try {
+        m_practiceDb = Database::open(dbPath);
+        if (!m_randomDraw.drawFrom(*m_practiceDb)) {
+            dialogs().message(this, uiText(82), m_windowTitle, MessageIcon::Exclamation);
+            return;
+        }
+        clearChoice();
+        ++itemCount;
+        showItemCount();
+        showRecord(*randomTable, LevelCopy::Last);
+        hideSolutionAndVerdict();
+    } catch (const StoreError& error) {
+        reportUnreadableFile(error);
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,26 @@
+#include "practice/practicesources.h"
+
+namespace zv {
+
+QString startCriterion(const StartingPoint& point)
+{
+    return QStringLiteral("sorrend2 > %1").arg(point.threshold);
+}
+
+RecordSet orderedSelection(const Database& database, const QString& filter)
+{
+    RecordSet table = database.openSnapshot("Test1");
+    table.setSort("sorrend2");
+    RecordSet sorted = table.snapshot();
+    sorted.setFilter(filter);
+    return sorted.snapshot();
+}
+
+RecordSet specialSelection(const Database& database)
+{
+    RecordSet table = database.openSnapshot("Test1");
+    table.setFilter("kulcs2 = '9'");
+    return table.snapshot();
+}
+
+} // namespace zv

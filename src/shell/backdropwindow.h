@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/window.h"
+#include "shell/windowregistry.h"
+
+namespace zv {
+
+// The maximized backdrop behind every other window for the whole run. It is
+// never topmost, never hidden and never unloaded.
+class BackdropWindow : public Window {
+    Q_OBJECT
+
+public:
+    static constexpr const char* designName = windows::hatter;
+
+    BackdropWindow();
+};
+
+} // namespace zv

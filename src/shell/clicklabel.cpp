@@ -1,0 +1,19 @@
+#include "shell/clicklabel.h"
+
+#include <QMouseEvent>
+
+namespace zv {
+
+ClickLabel::ClickLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace zv

@@ -1,0 +1,93 @@
+#include "shell/languagewindow.h"
+
+#include "data/runvalues.h"
+#include "shell/look.h"
+#include "shell/pictures.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zv {
+
+namespace {
+
+QLabel* welcomeLabel(const QString& text, QWidget* parent, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(designFont("MS Sans Serif", 9.75, true));
+    paintLabel(label, bgrColor(0x00808080), Qt::white, false);
+    label->setGeometry(twipsRect(1080, top, 2910, 330));
+    return label;
+}
+
+} // namespace
+
+LanguageWindow::LanguageWindow()
+    : Window(designName)
+    , Image1(new QLabel(clientArea()))
+    , Label3(welcomeLabel("Welcome to", clientArea(), 240))
+    , Label1(welcomeLabel("ZELVANO HUNGARIAN", clientArea(), 600))
+    , Label2(new QGroupBox("Please select the working language:", clientArea()))
+    , Command1(new QPushButton("&English", Label2))
+    , Command2(new QPushButton("&Français", Label2))
+    , Command3(new QPushButton("&Deutsch", Label2))
+    , Command4(new QPushButton("&Italiano", Label2))
+    , Command5(new QPushButton("E&spańol", Label2))
+    , Command6(new QPushButton("&Magyar", Label2))
+{
+    setWindowTitle("Zelvano Hungarian");
+    setFont(designFont("MS Sans Serif", 8.25, true));
+    setBackground(bgrColor(0x00808080));
+    setClientSize(twipsSize(5070, 3765));
+
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(twipsRect(120, 120, 900, 810));
+    Image1->setPixmap(turtlePicture(0, Image1->size()));
+    Label3->setObjectName("Label3");
+    Label1->setObjectName("Label1");
+
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(twipsRect(120, 1080, 4830, 2550));
+    QPalette white = Label2->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label2->setPalette(white);
+
+    // Two columns of three, each button with its flag to the left.
+    const std::array<QPushButton*, 6> buttons {Command1, Command2, Command3, Command4, Command5, Command6};
+    const std::array<Flag, 6> flags {
+        Flag::English, Flag::French, Flag::German, Flag::Italian, Flag::Spanish, Flag::Hungarian};
+    const std::array<int, 6> columns {0, 0, 0, 1, 1, 1};
+    const std::array<int, 6> rows {0, 1, 2, 1, 0, 2};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int left = columns[i] == 0 ? 225 : 2535;
+        const int top = 420 + rows[i] * 720;
+        buttons[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        buttons[i]->setGeometry(twipsRect(left + 570, top, 1455, 495));
+        buttons[i]->setEnabled(buttons[i] == Command1 || buttons[i] == Command6);
+        Image[i] = new QLabel(Label2);
+        Image[i]->setObjectName(QStringLiteral("Image(%1)").arg(i));
+        Image[i]->setGeometry(twipsRect(left, top + 82, 480, 330));
+        Image[i]->setPixmap(flagPicture(flags[i], Image[i]->size()));
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { chooseLanguage(englishBase); });
+    connect(Command6, &QPushButton::clicked, this, [this] { chooseLanguage(hungarianBase); });
+}
+
+void LanguageWindow::load()
+{
+    centerOnScreen(this);
+    makeTopmost(this);
+    windowRegistry().show(windows::hatter);
+}
+
+void LanguageWindow::chooseLanguage(int base)
+{
+    langBase = base;
+    setCursor(Qt::WaitCursor);
+    windowRegistry().show(windows::sobre);
+}
+
+} // namespace zv

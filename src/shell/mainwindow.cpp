@@ -1,0 +1,236 @@
+#include "shell/mainwindow.h"
+
+#include "data/paths.h"
+#include "data/recordsource.h"
+#include "data/reshuffle.h"
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/aboutwindow.h"
+#include "shell/clicklabel.h"
+#include "shell/dialogs.h"
+#include "shell/look.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zv {
+
+namespace {
+
+// Why a reshuffle did not happen (offsets of the text table).
+constexpr int noSentencesText = 93;
+constexpr int cannotOpenText = 94;
+constexpr int cannotWriteText = 95;
+constexpr int tooManySentencesText = 96;
+
+// The hourglass over every window while the reshuffle runs.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QRadioButton* optionButton(QFrame* frame, const char* name, int top)
+{
+    auto* button = new QRadioButton(frame);
+    button->setObjectName(name);
+    button->setGeometry(twipsRect(480, top, 2880, 495));
+    return button;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, int left)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(twipsRect(left, 4050, 1575, 555));
+    // A focused button takes Enter itself; elsewhere Enter means OK.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : Window(designName)
+    , Frame3D1(new QFrame(clientArea()))
+    , activities(new QLabel(Frame3D1))
+    , practice(optionButton(Frame3D1, "practice", 1140))
+    , test(optionButton(Frame3D1, "test", 2040))
+    , database(optionButton(Frame3D1, "database", 2940))
+    , ok(commandButton(clientArea(), "ok", 742))
+    , Exi(commandButton(clientArea(), "Exi", 2782))
+    , change(new ClickLabel(clientArea()))
+    , mnuhelp(menuBar()->addMenu(QString()))
+    , mnuworklang(mnuhelp->addMenu(QString()))
+    , worklang {mnuworklang->addAction("&English"), mnuworklang->addAction("&Magyar"),
+          mnuworklang->addAction(QString::fromUtf16(u"&Français")),
+          mnuworklang->addAction(QString::fromUtf16(u"E&spańol"))}
+    , mnuhow(mnuhelp->addAction(QString()))
+    , mnuabout(mnuhelp->addAction(QString()))
+    , Data1(new RecordSource("test1", this))
+{
+    setWindowTitle("ZELVANO HUNGARIAN");
+    setFont(designFont("MS Sans Serif", 13.5, true));
+    setBackground(bgrColor(0x00808080));
+
+    Frame3D1->setObjectName("Frame3D1");
+    Frame3D1->setGeometry(twipsRect(742, 120, 3615, 3750));
+    paintRaisedPanel(Frame3D1);
+
+    activities->setObjectName("activities");
+    activities->move(twips(240), twips(240));
+    paintLabel(activities, bgrColor(0x00C0C0C0), Qt::black, false);
+    database->hide();
+
+    ok->setDefault(true);
+
+    change->setObjectName("change");
+    change->setGeometry(twipsRect(240, 4800, 4620, 600));
+    change->setFont(designFont("MS Sans Serif", 9.75, true));
+    change->setAlignment(Qt::AlignCenter);
+    change->setWordWrap(true);
+    paintLabel(change, bgrColor(0x00404040), Qt::white, true);
+
+    mnuhelp->setObjectName("mnuhelp");
+    mnuworklang->setObjectName("mnuworklang");
+    for (size_t i = 0; i < worklang.size(); ++i) {
+        worklang[i]->setObjectName(QStringLiteral("worklang(%1)").arg(i));
+        worklang[i]->setCheckable(true);
+        worklang[i]->setEnabled(i < 2);
+    }
+    mnuhow->setObjectName("mnuhow");
+    mnuabout->setObjectName("mnuabout");
+    Data1->setObjectName("Data1");
+    setClientSize(twipsSize(5100, 5850));
+
+    connect(ok, &QPushButton::clicked, this, &MainWindow::openTask);
+    connect(Exi, &QPushButton::clicked, this, &MainWindow::exitProgram);
+    for (size_t i = 0; i < worklang.size(); ++i)
+        connect(worklang[i], &QAction::triggered, this, [this, i] { chooseWorkingLanguage(int(i)); });
+    connect(mnuhow, &QAction::triggered, this, &MainWindow::showHowTo);
+    connect(mnuabout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(change, &ClickLabel::clicked, this, &MainWindow::changeOrder);
+}
+
+void MainWindow::load()
+{
+    centerOnScreen(this);
+    makeTopmost(this);
+    practice->setChecked(true);
+    localizeMainWindow();
+    checkWorkingLanguage(langBase == hungarianBase ? 1 : 0);
+    unsetCursor();
+    windowRegistry().unload(windows::lang);
+    dbPath = appDir() + dataFileName;
+    Data1->setDatabaseName(dbPath);
+}
+
+void MainWindow::localizeMainWindow()
+{
+    setAccessKeyCaption(activities, uiText(60));
+    sizeToText(activities);
+    practice->setText(uiText(31));
+    test->setText(uiText(32));
+    database->setText(uiText(33));
+    setChangeCaption(uiText(74));
+    ok->setText(uiText(0));
+    Exi->setText(uiText(1));
+    mnuhelp->setTitle(uiText(25));
+    mnuworklang->setTitle(uiText(28));
+    mnuhow->setText(uiText(29));
+    mnuabout->setText(uiText(30));
+}
+
+void MainWindow::checkWorkingLanguage(int index)
+{
+    for (size_t i = 0; i < worklang.size(); ++i)
+        worklang[i]->setChecked(int(i) == index);
+}
+
+void MainWindow::setChangeCaption(const QString& caption)
+{
+    setAccessKeyCaption(change, caption);
+    sizeToText(change);
+}
+
+void MainWindow::openTask()
+{
+    if (practice->isChecked())
+        windowRegistry().show(windows::spgyak);
+    else if (test->isChecked())
+        windowRegistry().show(windows::sptest);
+    else if (database->isChecked())
+        windowRegistry().show(windows::form1);
+    windowRegistry().unload(objectName());
+}
+
+void MainWindow::exitProgram()
+{
+    windowRegistry().endProgram();
+}
+
+void MainWindow::chooseWorkingLanguage(int index)
+{
+    // Only English and Magyar are enabled; the other two items never arrive.
+    langBase = index == 1 ? hungarianBase : englishBase;
+    checkWorkingLanguage(index);
+    localizeMainWindow();
+}
+
+void MainWindow::showHowTo()
+{
+    windowRegistry().show(windows::form3);
+}
+
+void MainWindow::showAbout()
+{
+    splashDone = 1;
+    if (auto* about = qobject_cast<AboutWindow*>(windowRegistry().show(windows::sobre)))
+        about->becomeAboutBox();
+}
+
+void MainWindow::changeOrder()
+{
+    const ReshuffleResult result = [this] {
+        WaitCursor wait;
+        return reshuffleOrder(*Data1);
+    }();
+    switch (result) {
+    case ReshuffleResult::Changed:
+        // The same English text in every working language.
+        setChangeCaption("The order of the sentences has been changed.");
+        return;
+    case ReshuffleResult::NoSentences:
+        dialogs().message(this, uiText(noSentencesText), windowTitle(), MessageIcon::Exclamation);
+        return;
+    case ReshuffleResult::CannotOpen:
+        dialogs().message(this, uiText(cannotOpenText) + "\n" + dbPath, windowTitle(), MessageIcon::Critical);
+        return;
+    case ReshuffleResult::CannotWrite:
+        dialogs().message(this, uiText(cannotWriteText), windowTitle(), MessageIcon::Critical);
+        return;
+    case ReshuffleResult::TooManySentences:
+        dialogs().message(this, uiText(tooManySentencesText), windowTitle(), MessageIcon::Exclamation);
+        return;
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no control took presses the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok->click();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+} // namespace zv

@@ -1,0 +1,164 @@
+#include "practice/practicetest.h"
+
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "data/topics.h"
+#include "shell/look.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+using namespace zv;
+using namespace zv::testing;
+
+namespace {
+
+QStringList visibleControls(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* control : window->findChild<QWidget*>("clientArea")->findChildren<QWidget*>())
+        if (control->isVisible())
+            names << control->objectName();
+    names.sort();
+    return names;
+}
+
+QStringList tickedItems(QWidget* window)
+{
+    QStringList names;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->isChecked())
+            names << action->objectName();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+using PracticeWindowTest = PracticeTest;
+
+TEST_F(PracticeWindowTest, LoadsWithOnlyStartCloseAndTheMenus)
+{
+    Window* window = open();
+
+    EXPECT_EQ(window->windowTitle(), "Zelvano Hungarian  ----  Practice");
+    QWidget* client = window->findChild<QWidget*>("clientArea");
+    EXPECT_EQ(client->size(), twipsSize(9630, 6015));
+    EXPECT_EQ(window->height(), client->height() + window->findChild<QMenuBar*>()->sizeHint().height())
+        << "the menu bar sits above the whole client area";
+    EXPECT_EQ(visibleControls(window), QStringList({"Command3", "Command6"}));
+    EXPECT_EQ(button("Command3")->text(), "&Start");
+    EXPECT_EQ(button("Command6")->text(), "&Close");
+    EXPECT_EQ(tickedItems(window),
+        QStringList({"beg(0)", "mnuNivelItem(0)", QString::fromUtf8("mnuNúmeroItem(0)"), "mnuTiempoItem(0)",
+            "mnuTopicItem(0)"}));
+    EXPECT_FALSE(item("mnuDatabase")->isEnabled());
+    EXPECT_FALSE(item("mnuPractice")->isEnabled());
+    EXPECT_TRUE(item("mnuTest")->isEnabled());
+    EXPECT_FALSE(child<QMenu>(window, "mnuParameters")->menuAction()->isEnabled());
+    EXPECT_TRUE(child<QMenu>(window, "mnustart")->menuAction()->isEnabled());
+    EXPECT_EQ(child<QMenu>(window, "mnuLevel")->title(), "&Level...");
+    EXPECT_EQ(item("beg(2)")->text(), "1&01");
+    for (int i = 0; i < topicCount; ++i)
+        EXPECT_EQ(item(qPrintable(QString("mnuTopicItem(%1)").arg(i)))->text(),
+            uiText(topicCatalogue()[i].captionOffset));
+    EXPECT_EQ(item("mnuTopicItem(21)")->text(), "&Vocabulary");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PracticeWindowTest, SpeaksHungarianWithTheEnglishTitleFirst)
+{
+    langBase = hungarianBase;
+    Window* window = open();
+
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Zelvano Hungarian  ----  Gyakorlás"));
+    EXPECT_EQ(button("Command3")->text(), "St&art");
+    EXPECT_EQ(child<QMenu>(window, "mnuTasks")->title(), QString::fromUtf8("Üzemmó&d"));
+    EXPECT_EQ(item("mnuTopicItem(0)")->text(), "&Ige");
+    EXPECT_EQ(item("mnuZelvano")->text(), "&Zelvano");
+    EXPECT_EQ(item("mnuNivelItem(3)")->text(), "&1-3");
+
+    choose("mnuTopicItem(1)");
+    clickOn("Command3");
+    clickOn("Command7");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("Ez az első rekord."));
+    EXPECT_EQ(dialogs.messages[0].title, QString::fromUtf8("Gyakorlás"));
+    EXPECT_EQ(label("Label23")->text(), "Rekord:");
+}
+
+TEST_F(PracticeWindowTest, EveryWayOutLeadsOnAndAReopenedWindowStartsAfresh)
+{
+    struct Case {
+        const char* way;
+        bool menu;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"Command6", false, windows::mainform},
+        {"mnuZelvano", true, windows::mainform},
+        {"mnuTest", true, windows::sptest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        reopen();
+        choose("mnuNivelItem(1)");
+        clickOn("Command3");
+        if (c.menu)
+            choose(c.way);
+        else
+            clickOn(c.way);
+        processEvents();
+        EXPECT_EQ(practice(), nullptr);
+        ASSERT_NE(window(c.next), nullptr);
+        EXPECT_TRUE(window(c.next)->isVisible());
+        if (QString(c.next) == windows::sptest) {
+            ASSERT_NE(window(windows::hibatst), nullptr);
+            EXPECT_FALSE(window(windows::hibatst)->isVisible());
+        }
+
+        Window* again = open();
+        EXPECT_EQ(visibleControls(again), QStringList({"Command3", "Command6"}));
+        EXPECT_TRUE(item("mnuNivelItem(0)")->isChecked());
+        EXPECT_FALSE(item("mnuNivelItem(1)")->isChecked());
+    }
+}
+
+TEST_F(PracticeWindowTest, AltF4DoesWhatCloseDoes)
+{
+    open()->close();
+    processEvents();
+    EXPECT_EQ(practice(), nullptr);
+    EXPECT_NE(window(windows::mainform), nullptr);
+}
+
+TEST_F(PracticeWindowTest, ADataFileThatCannotBeOpenedIsNamedAndTheWindowStaysUsable)
+{
+    dbPath = file->directory() + "/missing.mdb";
+    open();
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(dbPath)) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(dialogs.messages[0].title, "Practice");
+
+    clickOn("Command3");
+    clickOn("Command10");
+    type('a');
+    clickOn("Command1");
+    choose("mnuNivelItem(1)");
+    choose("mnuTopicItem(2)");
+    clickOn("Command2");
+    clickOn("Command5");
+    clickOn("Command8");
+    clickOn("Command9");
+    EXPECT_EQ(dialogs.messages.size(), 4) << messageTexts().join("\n").toStdString();
+    for (const RecordingDialogs::Message& message : dialogs.messages)
+        EXPECT_TRUE(message.text.contains(dbPath));
+
+    clickOn("Command6");
+    processEvents();
+    EXPECT_EQ(practice(), nullptr);
+    EXPECT_NE(window(windows::mainform), nullptr);
+}

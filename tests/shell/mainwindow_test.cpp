@@ -1,0 +1,303 @@
+#include "data/reshuffle.h"
+#include "data/runvalues.h"
+#include "data/sqlite.h"
+#include "data/texttable.h"
+#include "shell/look.h"
+#include "support/windowtest.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <numeric>
+#include <set>
+
+namespace zv::testing {
+namespace {
+
+constexpr char completionText[] = "The order of the sentences has been changed.";
+
+// A caption as the learner sees it, whatever kind of control carries it.
+// Clicks an option where a learner does: on its round indicator.
+void choose(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+QString captionOf(QObject* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* menu = qobject_cast<QMenu*>(control))
+        return menu->title();
+    if (auto* action = qobject_cast<QAction*>(control))
+        return action->text();
+    return "(not a control)";
+}
+
+class MainWindowTest : public WindowTest {
+protected:
+    Window* openMainWindow()
+    {
+        splashDone = 1;
+        return windowRegistry().show(windows::mainform);
+    }
+
+    std::vector<bool> checkMarks(Window* main) const
+    {
+        std::vector<bool> marks;
+        for (int i = 0; i < 4; ++i)
+            marks.push_back(child<QAction>(main, QStringLiteral("worklang(%1)").arg(i).toLatin1().constData())
+                                ->isChecked());
+        return marks;
+    }
+
+    void expectCaptionsOfTheWorkingLanguage(Window* main) const
+    {
+        const std::pair<const char*, int> controls[] = {{"practice", 31}, {"test", 32}, {"database", 33},
+            {"ok", 0}, {"Exi", 1}, {"mnuhelp", 25}, {"mnuworklang", 28}, {"mnuhow", 29}, {"mnuabout", 30}};
+        for (const auto& [name, offset] : controls)
+            EXPECT_EQ(captionOf(child<QObject>(main, name)), uiText(offset)) << name;
+        const std::pair<const char*, int> labels[] = {{"activities", 60}, {"change", 74}};
+        for (const auto& [name, offset] : labels)
+            EXPECT_EQ(captionOf(child<QLabel>(main, name)), accessKeyRichText(uiText(offset))) << name;
+        EXPECT_EQ(main->windowTitle(), "ZELVANO HUNGARIAN");
+    }
+
+    QString changeCaption(Window* main) const { return child<QLabel>(main, "change")->text(); }
+};
+
+TEST_F(MainWindowTest, OpensWithTheCaptionsAndCheckMarkOfTheWorkingLanguage)
+{
+    for (int base : {englishBase, hungarianBase}) {
+        langBase = base;
+        Window* main = openMainWindow();
+        expectCaptionsOfTheWorkingLanguage(main);
+        EXPECT_EQ(
+            checkMarks(main), (std::vector<bool> {base == englishBase, base == hungarianBase, false, false}));
+        EXPECT_TRUE(child<QRadioButton>(main, "practice")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(main, "database")->isHidden());
+        EXPECT_EQ(captionOf(child<QAction>(main, "worklang(3)")), QString::fromUtf16(u"E&spańol"));
+        EXPECT_FALSE(child<QAction>(main, "worklang(2)")->isEnabled());
+        EXPECT_FALSE(child<QAction>(main, "worklang(3)")->isEnabled());
+        windowRegistry().unload(windows::mainform);
+    }
+}
+
+TEST_F(MainWindowTest, SwitchingTheWorkingLanguageRecaptionsAtOnceAndMovesTheCheckMark)
+{
+    Window* main = openMainWindow();
+    triggerMenu(main, "worklang(1)");
+    EXPECT_EQ(langBase, hungarianBase);
+    EXPECT_EQ(child<QPushButton>(main, "Exi")->text(), QString::fromUtf16(u"KILÉ&P"));
+    expectCaptionsOfTheWorkingLanguage(main);
+    EXPECT_EQ(checkMarks(main), (std::vector<bool> {false, true, false, false}));
+
+    triggerMenu(main, "worklang(1)");
+    EXPECT_EQ(checkMarks(main), (std::vector<bool> {false, true, false, false}))
+        << "choosing it again keeps it";
+
+    triggerMenu(main, "worklang(0)");
+    EXPECT_EQ(langBase, englishBase);
+    expectCaptionsOfTheWorkingLanguage(main);
+    EXPECT_EQ(checkMarks(main), (std::vector<bool> {true, false, false, false}));
+}
+
+TEST_F(MainWindowTest, OkOpensTheChosenTaskAndUnloadsTheMainWindow)
+{
+    const std::pair<const char*, const char*> cases[]
+        = {{"practice", windows::spgyak}, {"test", windows::sptest}};
+    for (const auto& [option, task] : cases) {
+        Window* main = openMainWindow();
+        choose(child<QRadioButton>(main, option));
+        click(main, "ok");
+        EXPECT_EQ(window(windows::mainform), nullptr) << option;
+        ASSERT_NE(window(task), nullptr) << option;
+        EXPECT_TRUE(window(task)->isVisible()) << option;
+        windowRegistry().unload(task);
+        processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, EnterPressesOkUnlessAnotherButtonHasTheFocus)
+{
+    Window* main = openMainWindow();
+    pressKey(main, Qt::Key_Return);
+    EXPECT_NE(window(windows::spgyak), nullptr) << "practice is selected at every load";
+    EXPECT_EQ(window(windows::mainform), nullptr);
+    windowRegistry().unload(windows::spgyak);
+
+    main = openMainWindow();
+    child<QPushButton>(main, "Exi")->setFocus();
+    pressKey(main, Qt::Key_Return);
+    EXPECT_EQ(window(windows::mainform), nullptr);
+    EXPECT_EQ(window(windows::spgyak), nullptr) << "Enter on EXIT ends the program";
+}
+
+TEST_F(MainWindowTest, ATaskThatReturnsFindsAFreshMainWindow)
+{
+    Window* main = openMainWindow();
+    choose(child<QRadioButton>(main, "test"));
+    click(main, "ok");
+    click(window(windows::sptest), "Command6");
+    processEvents();
+    main = window(windows::mainform);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(child<QRadioButton>(main, "practice")->isChecked());
+    EXPECT_EQ(window(windows::sptest), nullptr);
+}
+
+// Records whether its unload handling ran.
+class ProbeWindow : public Window {
+public:
+    explicit ProbeWindow(bool* unloaded)
+        : Window("probe")
+        , m_unloaded(unloaded)
+    {
+    }
+
+protected:
+    void unloadHandling() override { *m_unloaded = true; }
+
+private:
+    bool* m_unloaded;
+};
+
+TEST_F(MainWindowTest, ExitAndACloseRequestEndTheProgramWithoutUnloadHandling)
+{
+    for (bool byButton : {true, false}) {
+        bool unloaded = false;
+        windowRegistry().registerWindow("probe", [&unloaded] { return new ProbeWindow(&unloaded); });
+        windowRegistry().show("probe");
+        Window* main = openMainWindow();
+        if (byButton)
+            click(main, "Exi");
+        else
+            main->close();
+        EXPECT_EQ(window(windows::mainform), nullptr);
+        EXPECT_EQ(window("probe"), nullptr);
+        EXPECT_FALSE(unloaded) << (byButton ? "EXIT" : "close request");
+        processEvents();
+    }
+}
+
+// Notes the pointer at every draw of the reshuffle.
+class CursorWatchingRandom : public ScriptedRandom {
+public:
+    using ScriptedRandom::ScriptedRandom;
+    float next() override
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        hourglassAtEveryDraw = hourglassAtEveryDraw && cursor && cursor->shape() == Qt::WaitCursor;
+        return ScriptedRandom::next();
+    }
+    bool hourglassAtEveryDraw = true;
+};
+
+TEST_F(MainWindowTest, TheChangeLabelReshufflesAndSaysSoInEnglish)
+{
+    useQuestions(questionsWithOrderKeys({1, 2, 3, 4}));
+    CursorWatchingRandom random({0.9f, 0.1f, 0.5f, 0.3f});
+    for (int base : {englishBase, hungarianBase}) {
+        langBase = base;
+        Window* main = openMainWindow();
+        QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
+        EXPECT_EQ(changeCaption(main), completionText) << "working language " << base;
+        windowRegistry().unload(windows::mainform);
+    }
+    EXPECT_EQ(random.draws, 8);
+    EXPECT_TRUE(random.hourglassAtEveryDraw);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const std::vector<int> keys = orderKeysIn(dbPath);
+    EXPECT_EQ(std::set<int>(keys.begin(), keys.end()).size(), 4u);
+}
+
+TEST_F(MainWindowTest, AnotherLanguageChoicePutsTheOfferBackOnTheChangeLabel)
+{
+    Window* main = openMainWindow();
+    QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
+    ASSERT_EQ(changeCaption(main), completionText);
+    QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
+    EXPECT_EQ(changeCaption(main), completionText) << "the label stays clickable";
+    triggerMenu(main, "worklang(1)");
+    EXPECT_EQ(changeCaption(main), accessKeyRichText(uiText(74)));
+}
+
+std::vector<QuestionRecord> threeSentences()
+{
+    return questionsWithOrderKeys({10, 20, 30});
+}
+
+std::vector<QuestionRecord> noSentences()
+{
+    return {};
+}
+
+std::vector<QuestionRecord> moreSentencesThanKeys()
+{
+    std::vector<int> keys(highestOrderKey + 1);
+    std::iota(keys.begin(), keys.end(), -100);
+    return questionsWithOrderKeys(keys);
+}
+
+struct FailureCase {
+    const char* what;
+    std::vector<QuestionRecord> (*questions)();
+    bool fileMissing;
+    bool writesRefused; // from the moment the main window is open
+    int textOffset;
+    MessageIcon icon;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out)
+{
+    *out << failure.what;
+}
+
+class ReshuffleFailure : public MainWindowTest, public ::testing::WithParamInterface<FailureCase> { };
+
+TEST_P(ReshuffleFailure, GivesAMessageInTheWorkingLanguageAndChangesNothing)
+{
+    const FailureCase& failure = GetParam();
+    langBase = hungarianBase;
+    useQuestions(failure.questions());
+    const std::vector<int> keysBefore = orderKeysIn(dbPath);
+    if (failure.fileMissing)
+        QFile::remove(dbPath);
+
+    Window* main = openMainWindow();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "the main window opens quietly";
+    if (failure.writesRefused)
+        execute(openConnection(dbPath),
+            "CREATE TRIGGER refuse BEFORE UPDATE ON test1 WHEN NEW.sorszam = 3 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const RecordingDialogs::Message& message = dialogs.messages[0];
+    EXPECT_TRUE(message.text.startsWith(uiText(failure.textOffset))) << message.text.toStdString();
+    EXPECT_EQ(message.title, "ZELVANO HUNGARIAN");
+    EXPECT_EQ(message.icon, failure.icon);
+    EXPECT_EQ(changeCaption(main), accessKeyRichText(uiText(74)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    if (failure.fileMissing)
+        EXPECT_TRUE(message.text.contains(dbPath)) << "the message names the missing file";
+    else
+        EXPECT_EQ(orderKeysIn(dbPath), keysBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReshuffleFailure,
+    ::testing::Values(FailureCase {"EmptyTable", noSentences, false, false, 93, MessageIcon::Exclamation},
+        FailureCase {"MissingFile", threeSentences, true, false, 94, MessageIcon::Critical},
+        FailureCase {"WriteRefused", threeSentences, false, true, 95, MessageIcon::Critical},
+        FailureCase {"TooManySentences", moreSentencesThanKeys, false, false, 96, MessageIcon::Exclamation}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace zv::testing

@@ -1,0 +1,118 @@
+#include "data/paths.h"
+#include "data/runvalues.h"
+#include "support/windowtest.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace zv::testing {
+namespace {
+
+struct LanguageChoice {
+    const char* button;
+    int base;
+    const char16_t* exitCaption; // of the main window
+    const char16_t* aboutCaption; // of the splash
+};
+
+void PrintTo(const LanguageChoice& choice, std::ostream* out)
+{
+    *out << choice.button;
+}
+
+class StartUp : public WindowTest, public ::testing::WithParamInterface<LanguageChoice> { };
+
+TEST_P(StartUp, TheChosenLanguageCarriesThroughTheSplashToTheMainWindow)
+{
+    const LanguageChoice& choice = GetParam();
+    dbPath.clear();
+
+    Window* lang = windowRegistry().show(windows::lang);
+    ASSERT_NE(window(windows::hatter), nullptr) << "the language window brings up the backdrop";
+    EXPECT_TRUE(window(windows::hatter)->isVisible());
+    EXPECT_TRUE(lang->isVisible());
+    EXPECT_EQ(window(windows::sobre), nullptr);
+
+    click(lang, choice.button);
+    EXPECT_EQ(langBase, choice.base);
+    EXPECT_EQ(lang->cursor().shape(), Qt::WaitCursor);
+    Window* splash = window(windows::sobre);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->windowTitle(), QString::fromUtf16(choice.aboutCaption));
+    EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(child<QPushButton>(splash, "Command1")->isHidden()) << "a splash has no OK";
+    EXPECT_TRUE(child<QTimer>(splash, "Timer1")->isActive());
+    EXPECT_EQ(window(windows::mainform), nullptr) << "the main window waits for the splash's timer";
+    EXPECT_EQ(splashDone, 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window(windows::sobre) == nullptr; }, 2000))
+        << "the splash closes itself";
+    EXPECT_EQ(window(windows::lang), nullptr) << "the language window is gone with the splash";
+    Window* main = window(windows::mainform);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(child<QPushButton>(main, "Exi")->text(), QString::fromUtf16(choice.exitCaption));
+    EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(splashDone, 1);
+    EXPECT_EQ(dbPath, appDir() + "zv_data.mdb");
+    EXPECT_TRUE(window(windows::hatter)->isVisible()) << "the backdrop stays for the whole run";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, StartUp,
+    ::testing::Values(LanguageChoice {"Command1", englishBase, u"&EXIT", u"About"},
+        LanguageChoice {"Command6", hungarianBase, u"KILÉ&P", u"Névjegy"}));
+
+class ShellWindows : public WindowTest { };
+
+TEST_F(ShellWindows, TheLanguageWindowOffersOnlyEnglishAndMagyar)
+{
+    Window* lang = windowRegistry().show(windows::lang);
+    EXPECT_EQ(lang->windowTitle(), "Zelvano Hungarian");
+    EXPECT_EQ(child<QLabel>(lang, "Label3")->text(), "Welcome to");
+    EXPECT_EQ(child<QLabel>(lang, "Label1")->text(), "ZELVANO HUNGARIAN");
+    const std::pair<const char*, bool> buttons[] = {{"Command1", true}, {"Command2", false},
+        {"Command3", false}, {"Command4", false}, {"Command5", false}, {"Command6", true}};
+    for (const auto& [name, enabled] : buttons)
+        EXPECT_EQ(child<QPushButton>(lang, name)->isEnabled(), enabled) << name;
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = QStringLiteral("Image(%1)").arg(i).toLatin1();
+        EXPECT_FALSE(child<QLabel>(lang, name.constData())->pixmap().isNull()) << name.constData();
+    }
+}
+
+TEST_F(ShellWindows, AllButTheBackdropAreAlwaysOnTopAndNoneHasAControlBox)
+{
+    splashDone = 1;
+    const std::pair<const char*, bool> cases[] = {{windows::lang, true}, {windows::hatter, false},
+        {windows::sobre, true}, {windows::mainform, true}, {windows::form3, true}};
+    for (const auto& [name, topmost] : cases) {
+        Window* shown = windowRegistry().show(name);
+        const Qt::WindowFlags flags = shown->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), topmost) << name;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << name;
+    }
+    EXPECT_TRUE(window(windows::hatter)->windowState().testFlag(Qt::WindowMaximized));
+}
+
+TEST_F(ShellWindows, TheLanguageWindowAndTheBackdropStayWhenTheWindowManagerAsksThemToClose)
+{
+    Window* lang = windowRegistry().show(windows::lang);
+    Window* backdrop = window(windows::hatter);
+    lang->close();
+    backdrop->close();
+    processEvents();
+    EXPECT_EQ(window(windows::lang), lang);
+    EXPECT_TRUE(lang->isVisible()) << "the learner still has to choose a language";
+    EXPECT_TRUE(backdrop->isVisible());
+}
+
+} // namespace
+} // namespace zv::testing
