@@ -82,18 +82,17 @@ TableInfo readTableInfo(const Connection& connection, const QString& table)
     return info;
 }
 
-std::vector<RecordSet::RowPtr> RecordSet::selectRows(
-    const Connection& connection, const TableInfo& table, std::optional<qint64> rowid)
+QByteArray RecordSet::selectSql(const TableInfo& table, bool oneRow)
 {
-    const QString where = rowid ? QStringLiteral(" WHERE rowid = ?1") : QString();
-    const QByteArray sql = QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
-                               .arg(quotedFieldNames(table).join(", "), quoted(table.name), where)
-                               .toUtf8();
-    Statement select(connection, sql.constData());
-    if (rowid)
-        select.bind(1, *rowid);
+    const QString where = oneRow ? QStringLiteral(" WHERE rowid = ?1") : QString();
+    return QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
+        .arg(quotedFieldNames(table).join(", "), quoted(table.name), where)
+        .toUtf8();
+}
+
+std::vector<RecordSet::RowPtr> RecordSet::collectRows(Statement& select, int fieldCount)
+{
     std::vector<RowPtr> rows;
-    const int fieldCount = int(table.fields.size());
     while (select.step()) {
         auto row = std::make_shared<Row>(Row {select.column(0).toLongLong(), {}});
         row->values.reserve(fieldCount);
@@ -101,13 +100,30 @@ std::vector<RecordSet::RowPtr> RecordSet::selectRows(
             row->values.push_back(select.column(i + 1));
         rows.push_back(std::move(row));
     }
+    select.reset();
     return rows;
+}
+
+RecordSet::RowPtr RecordSet::readRow(qint64 rowid)
+{
+    Statement& select = prepared(selectSql(*m_table, true));
+    select.bind(1, rowid);
+    return collectRows(select, int(m_table->fields.size())).front();
+}
+
+Statement& RecordSet::prepared(const QByteArray& sql)
+{
+    std::unique_ptr<Statement>& statement = m_statements[sql];
+    if (!statement)
+        statement = std::make_unique<Statement>(m_connection, sql.constData());
+    return *statement;
 }
 
 RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
 {
     auto info = std::make_shared<TableInfo>(readTableInfo(connection, table));
-    std::vector<RowPtr> rows = selectRows(connection, *info, std::nullopt);
+    Statement select(connection, selectSql(*info, false).constData());
+    std::vector<RowPtr> rows = collectRows(select, int(info->fields.size()));
     return RecordSet(type, connection, std::move(info), std::move(rows));
 }
 
@@ -357,26 +373,27 @@ void RecordSet::update()
                   .arg(quoted(m_table->name), assignments.join(", "))
                   .arg(names.size() + 1);
     }
-    const QByteArray utf8 = sql.toUtf8();
-    Statement write(m_connection, utf8.constData());
+    // The reshuffle and the editor write row after row: prepare each kind of write once.
+    Statement& write = prepared(sql.toUtf8());
     for (int i = 0; i < int(m_buffer.size()); ++i)
         write.bind(i + 1, m_buffer[i]);
     if (!adding)
         write.bind(int(m_buffer.size()) + 1, m_rows[m_position]->rowid);
     const qint64 newRowid = adding && write.step() ? write.column(0).toLongLong() : -1;
     while (write.step()) { }
+    write.reset();
 
     // Keep the rows as the file now holds them (the store may have converted a value).
     if (adding) {
         const qint64 current = hasCurrentRow() ? m_rows[m_position]->rowid : -1;
-        m_rows.push_back(selectRows(m_connection, *m_table, newRowid).front());
+        m_rows.push_back(readRow(newRowid));
         if (m_index) {
             sortRows(fieldIndex(m_index->field), false);
             if (current >= 0)
                 m_position = positionOfRow(current);
         }
     } else {
-        m_rows[m_position] = selectRows(m_connection, *m_table, m_rows[m_position]->rowid).front();
+        m_rows[m_position] = readRow(m_rows[m_position]->rowid);
     }
     m_editMode = EditMode::None;
 }

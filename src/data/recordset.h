@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zv {
@@ -116,9 +117,11 @@ private:
     void moveTo(int position);
     void changed();
     void sortRows(int field, bool descending);
-    // The table's rows in insertion order, or the one row with this rowid.
-    static std::vector<RowPtr> selectRows(
-        const Connection& connection, const TableInfo& table, std::optional<qint64> rowid);
+    // The query of the table's rows in insertion order, or of the one row with rowid ?1.
+    static QByteArray selectSql(const TableInfo& table, bool oneRow);
+    static std::vector<RowPtr> collectRows(Statement& select, int fieldCount);
+    RowPtr readRow(qint64 rowid);
+    Statement& prepared(const QByteArray& sql);
     int positionOfRow(qint64 rowid) const;
 
     Type m_type;
@@ -135,6 +138,7 @@ private:
     QString m_filter;
     std::function<void()> m_leavingRow;
     std::function<void()> m_currentChanged;
+    std::unordered_map<QByteArray, std::unique_ptr<Statement>> m_statements;
 };
 
 // Orders two field values as the store sorts and seeks: empty first, numbers by
