@@ -1,10 +1,7 @@
+#include "benchfile.h"
 #include "data/database.h"
-#include "data/questionbank.h"
-#include "data/schema.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -30,28 +27,9 @@ BENCHMARK(BM_PracticeSelectionShippedBank)->Unit(benchmark::kMillisecond);
 
 void BM_PracticeSelectionLargeBank(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("zv_data.mdb");
-    std::vector<zv::QuestionRecord> questions;
-    for (int i = 1; i <= 30000; ++i) {
-        zv::QuestionRecord q;
-        q.sorszam = i;
-        q.mondat = QStringLiteral("Ez a(z) %1. mondat, benne egy ... hellyel.").arg(i);
-        q.a = "alma";
-        q.b = "almát";
-        q.c = "almával";
-        q.d = "almáért";
-        q.felelet1 = "almát";
-        q.felelet2 = "B";
-        q.szint = 1 + i % 3;
-        q.kulcs1 = "1";
-        q.kulcs2 = "a";
-        q.sorrend2 = (i * 7919) % 30011 - 15000; // distinct within the 16-bit range
-        questions.push_back(q);
-    }
-    zv::insertQuestions(zv::createDataFile(path), questions);
+    const BenchFile file(30000);
     for (auto _ : state)
-        buildPracticeSelection(path);
+        buildPracticeSelection(file.path());
 }
 BENCHMARK(BM_PracticeSelectionLargeBank)->Unit(benchmark::kMillisecond);
 

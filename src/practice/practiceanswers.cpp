@@ -3,7 +3,6 @@
 #include "practice/practicewindow.h"
 
 #include "data/texttable.h"
-#include "shell/look.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -52,7 +52,6 @@ QLabel* letterLabel(QWidget* parent, const char* name, const QRect& place, const
 {
     QLabel* label = newLabel(parent, name, place, letter);
     paintLabel(label, teal, Qt::white, true);
-    label->setAlignment(Qt::AlignCenter);
     label->setFont(designFont("MS Sans Serif", 12, true));
     return label;
 }
@@ -220,7 +219,9 @@ void PracticeWindow::buildStatusLabels()
     Label25 = newLabel(client, "Label25", twipsRect(8760, 4680, 120, 375));
     paintLabel(Label25, darkTeal, Qt::white, true);
     Label25->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label26 = valueLabel(client, "Label26", twipsRect(8880, 4680, 615, 375), darkTeal, 13.5);
+    Label26 = newLabel(client, "Label26", twipsRect(8880, 4680, 615, 375));
+    paintLabel(Label26, darkTeal, Qt::white, true);
+    Label26->setFont(designFont("MS Sans Serif", 13.5, true));
 
     Label23 = newLabel(client, "Label23", twipsRect(120, 5520, 1815, 375));
     Label23->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -180,7 +180,7 @@ void AboutWindow::unloadHandling()
 
 void AboutWindow::showInformation()
 {
-    const QString lineBreak = "\n";
+    const QString lineBreak = "\r\n";
     const QString infoMessage = QString::fromUtf16(informationParagraph) + lineBreak
         + QString::fromUtf16(creditLine) + lineBreak + QString::fromUtf16(postalLine) + lineBreak
         + QString::fromUtf16(emailLine);

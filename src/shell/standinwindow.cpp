@@ -19,6 +19,13 @@ StandInWindow::StandInWindow(const char* designName)
     connect(Command6, &QPushButton::clicked, this, &StandInWindow::returnToMainWindow);
 }
 
+void StandInWindow::load()
+{
+    // Placed like every task window, so the flow between windows looks as it will.
+    centerOnScreen(this);
+    makeTopmost(this);
+}
+
 void StandInWindow::returnToMainWindow()
 {
     windowRegistry().show(windows::mainform);

@@ -14,6 +14,7 @@ public:
     explicit StandInWindow(const char* designName);
 
 protected:
+    void load() override;
     void closeRequested() override { returnToMainWindow(); }
 
 private:

@@ -67,6 +67,18 @@ TEST_F(PracticeWindowTest, LoadsWithOnlyStartCloseAndTheMenus)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(PracticeWindowTest, LabelsAlignTheirTextAsDesigned)
+{
+    open();
+    const std::pair<const char*, Qt::Alignment> labels[] = {{"Label22", Qt::AlignHCenter},
+        {"Label1", Qt::AlignLeft}, {"Label4", Qt::AlignLeft}, {"Label13", Qt::AlignLeft},
+        {"Label17", Qt::AlignHCenter}, {"Label18", Qt::AlignHCenter}, {"Label24", Qt::AlignHCenter},
+        {"Label25", Qt::AlignRight}, {"Label26", Qt::AlignLeft}, {"Label23", Qt::AlignRight},
+        {"Label27", Qt::AlignHCenter}, {"Label21", Qt::AlignHCenter}, {"Label31", Qt::AlignHCenter}};
+    for (const auto& [name, horizontal] : labels)
+        EXPECT_EQ(int(label(name)->alignment() & Qt::AlignHorizontal_Mask), int(horizontal)) << name;
+}
+
 TEST_F(PracticeWindowTest, SpeaksHungarianWithTheEnglishTitleFirst)
 {
     langBase = hungarianBase;

@@ -101,8 +101,11 @@ TEST_F(AboutWindowTest, ThePictureBesideTheInvitationShowsTheFixedHungarianInfor
         EXPECT_EQ(message.title, "Mi ez?");
         EXPECT_EQ(message.icon, MessageIcon::Information);
 
-        const QStringList lines = message.text.split('\n');
+        // Carriage return and line feed separate the lines; nothing else breaks them.
+        const QStringList lines = message.text.split("\r\n");
         ASSERT_EQ(lines.size(), 4) << "the paragraph and three contact lines";
+        EXPECT_EQ(message.text.count('\n'), 3);
+        EXPECT_EQ(message.text.count('\r'), 3);
         EXPECT_TRUE(lines[0].startsWith(QString::fromUtf16(u"Ez a program egy készülő magyar nyelvi")));
         EXPECT_TRUE(lines[0].contains("example.org")) << "where to download it";
         const std::pair<int, const char*> contacts[]
