@@ -2,6 +2,7 @@
 
 #include "data/recordsource.h"
 #include "shell/dialogs.h"
+#include "shell/nocontrolbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,6 +100,14 @@ void Window::openRecordSources()
 void Window::recordSourceFailed(const StoreError& error)
 {
     dialogs().message(this, error.message(), windowTitle(), MessageIcon::Critical);
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    // Qt writes the window manager's hints again whenever the flags change (as
+    // entering the always-on-top layer does), so they are set at every show.
+    removeControlBox(this);
+    QWidget::showEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -44,6 +44,7 @@ protected:
     void setKeyPreview(bool on);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
