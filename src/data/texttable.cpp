@@ -421,4 +421,9 @@ QString uiText(int offset)
     return textByNumber(langBase + offset);
 }
 
+QString taskWindowCaption(const QString& windowName)
+{
+    return textByNumber(programTitleNumber) + QStringLiteral("  ----  ") + windowName;
+}
+
 } // namespace zv

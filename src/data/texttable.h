@@ -18,4 +18,7 @@ QString uiText(int offset);
 // Number 81, the English title, which every task window's caption begins with.
 inline constexpr int programTitleNumber = 81;
 
+// A task window's caption: the English title, "  ----  ", then the window's own name.
+QString taskWindowCaption(const QString& windowName);
+
 } // namespace zv

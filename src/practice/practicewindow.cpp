@@ -25,16 +25,6 @@ const QColor teal(0, 128, 128);
 const QColor darkTeal(0, 64, 64);
 const QColor grey(192, 192, 192);
 
-QPushButton* newButton(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    // As on the platform the windows were designed for, Enter presses the focused button.
-    button->setAutoDefault(true);
-    return button;
-}
-
 // Display labels start hidden: Start and the menu choices show them.
 template<class Label = QLabel>
 Label* newLabel(QWidget* parent, const char* name, const QRect& place, const QString& text = {})
@@ -125,16 +115,16 @@ PracticeWindow::PracticeWindow()
 void PracticeWindow::buildButtons()
 {
     QWidget* client = clientArea();
-    Command3 = newButton(client, "Command3", twipsRect(3720, 1200, 2055, 1095));
+    Command3 = designButton(client, "Command3", twipsRect(3720, 1200, 2055, 1095));
     Command3->setFont(designFont("MS Sans Serif", 13.5, true));
-    Command1 = newButton(client, "Command1", twipsRect(960, 3840, 2055, 375));
-    Command2 = newButton(client, "Command2", twipsRect(3960, 2640, 1575, 495));
-    Command10 = newButton(client, "Command10", twipsRect(3960, 2760, 1575, 495));
-    Command5 = newButton(client, "Command5", twipsRect(2040, 5520, 1455, 375));
-    Command7 = newButton(client, "Command7", twipsRect(3480, 5520, 1455, 375));
-    Command8 = newButton(client, "Command8", twipsRect(4920, 5520, 1455, 375));
-    Command9 = newButton(client, "Command9", twipsRect(6360, 5520, 1455, 375));
-    Command6 = newButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
+    Command1 = designButton(client, "Command1", twipsRect(960, 3840, 2055, 375));
+    Command2 = designButton(client, "Command2", twipsRect(3960, 2640, 1575, 495));
+    Command10 = designButton(client, "Command10", twipsRect(3960, 2760, 1575, 495));
+    Command5 = designButton(client, "Command5", twipsRect(2040, 5520, 1455, 375));
+    Command7 = designButton(client, "Command7", twipsRect(3480, 5520, 1455, 375));
+    Command8 = designButton(client, "Command8", twipsRect(4920, 5520, 1455, 375));
+    Command9 = designButton(client, "Command9", twipsRect(6360, 5520, 1455, 375));
+    Command6 = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
     for (QPushButton* hidden : {Command1, Command2, Command10, Command5, Command7, Command8, Command9})
         hidden->hide();
 }
@@ -144,12 +134,7 @@ void PracticeWindow::buildAnswerFrame()
     Frame3D1 = new QFrame(clientArea());
     Frame3D1->setObjectName("Frame3D1");
     Frame3D1->setGeometry(twipsRect(3480, 3360, 2415, 1350));
-    Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Frame3D1->setLineWidth(2);
-    QPalette palette = Frame3D1->palette();
-    palette.setColor(QPalette::Window, grey);
-    Frame3D1->setPalette(palette);
-    Frame3D1->setAutoFillBackground(true);
+    paintRaisedPanel(Frame3D1);
     Frame3D1->hide();
 
     answerGroup = new QButtonGroup(this);
@@ -365,7 +350,7 @@ void PracticeWindow::localizePracticeWindow()
         m_windowTitle = "Exercice";
         break;
     }
-    setWindowTitle(textByNumber(programTitleNumber) + "  ----  " + m_windowTitle);
+    setWindowTitle(taskWindowCaption(m_windowTitle));
 }
 
 void PracticeWindow::returnToMainWindow()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cmath>
@@ -73,6 +74,15 @@ void sizeToText(QLabel* label)
         label->resize(label->width(), label->heightForWidth(label->width()));
     else
         label->adjustSize();
+}
+
+QPushButton* designButton(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(true);
+    return button;
 }
 
 void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border)

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zv {
@@ -36,6 +37,10 @@ void setAccessKeyCaption(QLabel* label, const QString& caption);
 // A label sized to its text: a word-wrapping one keeps its width and takes the
 // height its lines need, any other takes the size of its text.
 void sizeToText(QLabel* label);
+
+// A command button of a design, named and placed. As on the platform the
+// windows were designed for, Enter presses the focused button.
+QPushButton* designButton(QWidget* parent, const char* name, const QRect& place);
 
 // The look of the design's labels: background, text colour and a single border.
 void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border);

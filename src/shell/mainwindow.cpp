@@ -46,14 +46,10 @@ QRadioButton* optionButton(QFrame* frame, const char* name, int top)
     return button;
 }
 
+// A focused button takes Enter itself; elsewhere Enter means OK.
 QPushButton* commandButton(QWidget* parent, const char* name, int left)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(twipsRect(left, 4050, 1575, 555));
-    // A focused button takes Enter itself; elsewhere Enter means OK.
-    button->setAutoDefault(true);
-    return button;
+    return designButton(parent, name, twipsRect(left, 4050, 1575, 555));
 }
 
 } // namespace

@@ -10,12 +10,11 @@ namespace zv {
 
 StandInWindow::StandInWindow(const char* designName)
     : Window(designName)
-    , Command6(new QPushButton(uiText(4), this))
+    , Command6(designButton(clientArea(), "Command6", twipsRect(1330, 500, 1335, 495)))
 {
-    Command6->setObjectName("Command6");
-    setWindowTitle(textByNumber(programTitleNumber) + "  ----  " + designName);
-    setFixedSize(twipsSize(4000, 1500));
-    Command6->setGeometry(twipsRect(1330, 500, 1335, 495));
+    Command6->setText(uiText(4));
+    setWindowTitle(taskWindowCaption(designName));
+    setClientSize(twipsSize(4000, 1500));
     connect(Command6, &QPushButton::clicked, this, &StandInWindow::returnToMainWindow);
 }
 
