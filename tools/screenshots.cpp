@@ -2,9 +2,9 @@
 // look at them without a screen: zv_screenshots OUTPUT_DIR DATA_FILE
 // (a copy of DATA_FILE is what the main window's reshuffle works on).
 
+#include "app/application.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
-#include "shell/application.h"
 #include "shell/dialogs.h"
 #include "shell/look.h"
 #include "shell/windowregistry.h"

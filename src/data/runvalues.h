@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/recordset.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace zv {
 
@@ -22,5 +26,11 @@ inline int itemNumber = 0;
 inline int correctCount = 0;
 inline double scorePercent = 0;
 inline float randomRecordNo = 0;
+// The question table by sentence number, standing on the sentence that random
+// practice drew last; it stays open for the rest of the run.
+inline std::optional<RecordSet> randomTable;
+
+// Every value above back to its state at program start (between tests).
+void resetRunValues();
 
 } // namespace zv

@@ -138,10 +138,12 @@ void PracticeWindow::drawRandomSentence()
 {
     try {
         m_practiceDb = Database::open(dbPath);
-        if (!m_randomDraw.drawFrom(*m_practiceDb)) {
+        const std::optional<int> drawn = m_randomDraw.drawInto(randomTable, *m_practiceDb);
+        if (!drawn) {
             dialogs().message(this, uiText(82), m_windowTitle, MessageIcon::Exclamation);
             return;
         }
+        randomRecordNo = float(*drawn);
         clearChoice();
         ++itemCount;
         showItemCount();

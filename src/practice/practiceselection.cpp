@@ -80,7 +80,7 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
 // The ticks of the Starting point menu never change.
 void PracticeWindow::chooseStartingPoint(int item)
 {
-    m_startCriterion = startCriterion(startingPoints[item]);
+    m_startCriterion = startCriterion(item);
     Command10->hide();
     showFirstToLastRow(true);
     findStartingPoint();

@@ -2,11 +2,6 @@
 
 namespace zv {
 
-QString startCriterion(const StartingPoint& point)
-{
-    return QStringLiteral("sorrend2 > %1").arg(point.threshold);
-}
-
 RecordSet orderedSelection(const Database& database, const QString& filter)
 {
     RecordSet table = database.openSnapshot("Test1");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/startingpoints.h"
 
 #include <QString>
 
@@ -25,25 +26,9 @@ inline constexpr std::array<LevelChoice, 4> levelChoices {{
 // Every level: the selection the practice window starts with.
 inline constexpr char allLevelsFilter[] = "szint >= 1";
 
-// A Starting point item: the jump goes to the next sentence whose order key
-// exceeds the threshold, 430 for every 50 sentences of the caption.
-struct StartingPoint {
-    const char* caption; // fixed in every language
-    int threshold;
-};
-
-inline constexpr std::array<StartingPoint, 7> startingPoints {{
-    {"&1", 0},
-    {"51", 430},
-    {"1&01", 860},
-    {"151", 1290},
-    {"&201", 1720},
-    {"251", 2150},
-    {"&301", 2580},
-}};
-
-// "sorrend2 > " followed by the threshold.
-QString startCriterion(const StartingPoint& point);
+// The captions of the Starting point items, fixed in every language.
+inline constexpr std::array<const char*, startingPointCount> startingPointCaptions {
+    "&1", "51", "1&01", "151", "&201", "251", "&301"};
 
 // The sentences of the question table that meet `filter`, in ascending order
 // of their order key (a read-only snapshot, not yet moved to its first row).

@@ -255,8 +255,8 @@ void PracticeWindow::buildMenus()
         mnuTiempoItem[i]->setText(delays[i]);
     for (size_t i = 0; i < levelChoices.size(); ++i)
         mnuNivelItem[i]->setText(levelChoices[i].caption);
-    for (size_t i = 0; i < startingPoints.size(); ++i)
-        beg[i]->setText(startingPoints[i].caption);
+    for (size_t i = 0; i < beg.size(); ++i)
+        beg[i]->setText(startingPointCaptions[i]);
     for (QAction* ticked : {mnuNumeroItem[0], mnuTiempoItem[0], mnuNivelItem[0], mnuTopicItem[0], beg[0]})
         ticked->setChecked(true);
 

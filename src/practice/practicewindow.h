@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/randomdraw.h"
 #include "data/topics.h"
 #include "practice/practicesources.h"
-#include "practice/randomdraw.h"
 #include "shell/clicklabel.h"
 #include "shell/window.h"
 #include "shell/windowregistry.h"
@@ -159,7 +159,7 @@ private:
     QMenu* mnuTopic;
     std::array<QAction*, topicCount> mnuTopicItem;
     QMenu* mnustart;
-    std::array<QAction*, startingPoints.size()> beg;
+    std::array<QAction*, startingPointCount> beg;
 
     std::optional<Database> m_practiceDb;
     std::optional<RecordSet> m_practiceSet; // the sentences being practised

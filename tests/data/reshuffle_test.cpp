@@ -2,7 +2,7 @@
 #include "data/reshuffle.h"
 #include "data/sqlite.h"
 #include "support/datafile.h"
-#include "support/fakes.h"
+#include "support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 

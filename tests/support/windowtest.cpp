@@ -1,8 +1,8 @@
 #include "support/windowtest.h"
 
+#include "app/application.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
-#include "shell/application.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -13,9 +13,7 @@ namespace zv::testing {
 WindowTest::WindowTest()
 {
     registerProgramWindows();
-    langBase = englishBase;
-    splashDone = 0;
-    itemCount = 0;
+    resetRunValues();
     useQuestions({sampleQuestion(1, 1, "1", "0", 100), sampleQuestion(2, 2, "2", "0", 200),
         sampleQuestion(3, 3, "a", "1", 300)});
 }
@@ -24,7 +22,7 @@ WindowTest::~WindowTest()
 {
     windowRegistry().destroyAll();
     processEvents();
-    dbPath.clear();
+    resetRunValues();
     setAppDirForTesting({});
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "support/datafile.h"
-#include "support/fakes.h"
+#include "support/recordingdialogs.h"
+#include "support/scriptedrandom.h"
 
 #include "shell/windowregistry.h"
 
