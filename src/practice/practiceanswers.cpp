@@ -3,11 +3,12 @@
 #include "practice/practicewindow.h"
 
 #include "data/texttable.h"
+#include "shell/clicklabel.h"
+#include "shell/questionpanel.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace zv {
 
@@ -34,77 +35,59 @@ QString fieldText(const RecordSet& row, const char* field)
 void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
 {
     if (level == LevelCopy::First)
-        Label27->setText(fieldText(row, "szint"));
-    Label13->setText(withBlank(row, "mondat"));
-    Label14->setText(withBlank(row, "a"));
-    Label12->setText(withBlank(row, "b"));
-    Label15->setText(withBlank(row, "c"));
-    Label16->setText(withBlank(row, "d"));
-    Label10->setText(fieldText(row, "felelet2"));
-    Label18->setText(fieldText(row, "felelet2"));
-    Label17->setText(fieldText(row, "felelet1"));
-    Label26->setText(fieldText(row, "sorszam"));
+        m_level->setText(fieldText(row, "szint"));
+    m_question->sentenceLabel()->setText(withBlank(row, "mondat"));
+    const char* const optionFields[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i)
+        m_question->optionLabels()[i]->setText(withBlank(row, optionFields[i]));
+    m_question->solutionLetterLabel()->setText(fieldText(row, "felelet2"));
+    m_solutionLetter->setText(fieldText(row, "felelet2"));
+    m_solutionText->setText(fieldText(row, "felelet1"));
+    m_recordNumber->setText(fieldText(row, "sorszam"));
     if (level == LevelCopy::Last)
-        Label27->setText(fieldText(row, "szint"));
+        m_level->setText(fieldText(row, "szint"));
 }
 
 void PracticeWindow::previewKey(QKeyEvent* event)
 {
-    // Typed lower-case a to d only; with Alt the letter is an access key, not typed.
-    if (event->modifiers() & Qt::AltModifier)
-        return;
-    const QString text = event->text();
-    if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'd')
-        chooseAnswer(text[0].unicode() - 'a');
+    m_question->previewKey(event);
 }
 
-// Option 0 to 3 is the answer A to D; choosing the marked option again shows its verdict again.
-void PracticeWindow::chooseAnswer(int option)
-{
-    answerOptions[option]->setChecked(true);
-    Label9->setText(QString(QChar('A' + option)));
-    showVerdict();
-}
-
+// Choosing the marked option again shows its verdict again.
 void PracticeWindow::showVerdict()
 {
-    const bool right = Label9->text() == Label10->text();
-    Label19->setVisible(right);
-    Label20->setVisible(!right);
-    if (!Command2->isHidden())
-        Command2->setFocus();
-    else if (!Command10->isHidden())
-        Command10->setFocus();
+    m_question->showVerdict();
+    if (!m_nextButton->isHidden())
+        m_nextButton->setFocus();
+    else if (!m_randomNextButton->isHidden())
+        m_randomNextButton->setFocus();
 }
 
 void PracticeWindow::showSolution()
 {
-    Label17->show();
-    Label18->show();
-    (m_orderedMode ? Command2 : Command10)->setFocus();
+    m_solutionText->show();
+    m_solutionLetter->show();
+    (m_orderedMode ? m_nextButton : m_randomNextButton)->setFocus();
 }
 
 void PracticeWindow::showRecordNumber()
 {
-    Label24->hide();
-    Label25->setText(uiText(81));
+    m_recordNumberHint->hide();
+    m_recordNumberCaption->setText(uiText(81));
     // The caption sizes itself to its text and grows to the left, ending where the number begins.
-    const int right = Label25->geometry().right();
-    const int width = Label25->sizeHint().width();
-    Label25->setGeometry(right - width + 1, Label25->y(), width, Label25->height());
-    Label25->show();
-    Label26->show();
-}
-
-void PracticeWindow::clearChoice()
-{
-    Option3D1->setChecked(true);
+    const int right = m_recordNumberCaption->geometry().right();
+    const int width = m_recordNumberCaption->sizeHint().width();
+    m_recordNumberCaption->setGeometry(
+        right - width + 1, m_recordNumberCaption->y(), width, m_recordNumberCaption->height());
+    m_recordNumberCaption->show();
+    m_recordNumber->show();
 }
 
 void PracticeWindow::hideSolutionAndVerdict()
 {
-    for (QLabel* label : {Label17, Label18, Label19, Label20})
-        label->hide();
+    m_solutionText->hide();
+    m_solutionLetter->hide();
+    m_question->hideVerdict();
 }
 
 } // namespace zv

@@ -4,7 +4,7 @@
 
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/dialogs.h"
+#include "shell/questionpanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,9 +19,9 @@ void PracticeWindow::countSelection()
     m_selectionSize = set.recordCount();
     set.moveFirst();
     m_positionCounter = 1;
-    Label30->setText("1");
-    Label31->setText(QString::number(m_selectionSize));
-    for (QLabel* label : {Label30, Label31, Label32})
+    m_position->setText("1");
+    m_selectionSizeLabel->setText(QString::number(m_selectionSize));
+    for (QLabel* label : {m_position, m_selectionSizeLabel, m_slash})
         label->show();
 }
 
@@ -29,7 +29,7 @@ void PracticeWindow::countSelection()
 // selection again from its first one. Any failure ends it quietly where it happens.
 void PracticeWindow::nextInOrder()
 {
-    clearChoice();
+    m_question->clearChoice();
     ++itemCount;
     showItemCount();
     hideSolutionAndVerdict();
@@ -43,7 +43,7 @@ void PracticeWindow::nextInOrder()
             if (!stoodBeforeFirst)
                 ++m_positionCounter;
         } else {
-            dialogs().message(this, uiText(80), m_windowTitle, MessageIcon::Critical);
+            showMessage(uiText(80), MessageIcon::Critical);
             --itemCount;
             showItemCount();
             countSelection();
@@ -110,25 +110,25 @@ void PracticeWindow::showAfterMove()
         showRecord(*m_practiceSet, LevelCopy::Last);
     } catch (const StoreError&) {
         if (m_practiceSet->eof())
-            dialogs().message(this, uiText(77), m_windowTitle, MessageIcon::Information);
+            showMessage(uiText(77), MessageIcon::Information);
         else if (m_practiceSet->bof())
-            dialogs().message(this, uiText(78), m_windowTitle, MessageIcon::Information);
+            showMessage(uiText(78), MessageIcon::Information);
         return;
     }
     hideSolutionAndVerdict();
     // Before Start the Next button may still be hidden and cannot take the focus.
-    if (!Command2->isHidden())
-        Command2->setFocus();
+    if (!m_nextButton->isHidden())
+        m_nextButton->setFocus();
 }
 
 void PracticeWindow::showPositionCounter()
 {
-    Label30->setText(QString::number(m_positionCounter));
+    m_position->setText(QString::number(m_positionCounter));
 }
 
 void PracticeWindow::showItemCount()
 {
-    Label22->setText(QString::number(itemCount));
+    m_question->itemNumberLabel()->setText(QString::number(itemCount));
 }
 
 // Each click opens the data file afresh and draws from the whole question table,
@@ -140,11 +140,11 @@ void PracticeWindow::drawRandomSentence()
         m_practiceDb = Database::open(dbPath);
         const std::optional<int> drawn = m_randomDraw.drawInto(randomTable, *m_practiceDb);
         if (!drawn) {
-            dialogs().message(this, uiText(82), m_windowTitle, MessageIcon::Exclamation);
+            showMessage(uiText(82), MessageIcon::Exclamation);
             return;
         }
         randomRecordNo = float(*drawn);
-        clearChoice();
+        m_question->clearChoice();
         ++itemCount;
         showItemCount();
         showRecord(*randomTable, LevelCopy::Last);

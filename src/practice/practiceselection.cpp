@@ -4,8 +4,10 @@
 
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/look.h"
+#include "shell/questionpanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,23 +19,23 @@ namespace zv {
 void PracticeWindow::chooseLevel(int item)
 {
     m_orderedMode = true;
-    Label18->hide();
-    Label19->hide();
-    clearChoice();
-    Label27->show();
-    Label28->show();
-    Label21->hide();
-    Label29->hide();
-    Command10->hide();
-    Command2->show();
-    for (int i = 0; i < int(mnuNivelItem.size()); ++i)
-        mnuNivelItem[i]->setChecked(i == item);
+    m_solutionLetter->hide();
+    m_question->rightVerdictLabel()->hide();
+    m_question->clearChoice();
+    m_level->show();
+    m_levelCaption->show();
+    m_topic->hide();
+    m_topicCaption->hide();
+    m_randomNextButton->hide();
+    m_nextButton->show();
+    for (int i = 0; i < int(m_levelItems.size()); ++i)
+        m_levelItems[i]->setChecked(i == item);
     const LevelChoice& level = levelChoices[item];
     try {
         m_practiceSet = orderedSelection(database(), level.filter);
         m_practiceSet->moveFirst();
-        Label27->setText(level.shown);
-        // The chosen level stays in Label27 rather than the sentence's own.
+        m_level->setText(level.shown);
+        // The chosen level stays in m_level rather than the sentence's own.
         showRecord(*m_practiceSet, LevelCopy::None);
         countSelection();
     } catch (const StoreError& error) {
@@ -44,23 +46,23 @@ void PracticeWindow::chooseLevel(int item)
 void PracticeWindow::chooseTopic(int item)
 {
     m_orderedMode = true;
-    Label18->hide();
-    Label19->hide();
-    clearChoice();
-    Label27->hide();
-    Label28->hide();
-    Label21->show();
-    Label29->show();
-    Command10->hide();
-    Command2->show();
+    m_solutionLetter->hide();
+    m_question->rightVerdictLabel()->hide();
+    m_question->clearChoice();
+    m_level->hide();
+    m_levelCaption->hide();
+    m_topic->show();
+    m_topicCaption->show();
+    m_randomNextButton->hide();
+    m_nextButton->show();
     showFirstToLastRow(true);
     for (int i = 0; i < topicCount; ++i)
-        mnuTopicItem[i]->setChecked(i == item);
+        m_topicItems[i]->setChecked(i == item);
     const TopicEntry& topic = topicCatalogue()[item];
     try {
         m_practiceSet = orderedSelection(database(), topic.filter);
         m_practiceSet->moveFirst();
-        setAccessKeyCaption(Label21, uiText(topic.captionOffset));
+        setAccessKeyCaption(m_topic, uiText(topic.captionOffset));
         showRecord(*m_practiceSet, LevelCopy::First);
         countSelection();
     } catch (const StoreError& error) {
@@ -72,21 +74,20 @@ void PracticeWindow::chooseTopic(int item)
 void PracticeWindow::reportSelectionFailure(const StoreError& error)
 {
     if (!reportUnreadableFile(error))
-        dialogs().message(this, uiText(82), m_windowTitle, MessageIcon::Exclamation);
-    Label19->hide();
-    Label20->hide();
+        showMessage(uiText(82), MessageIcon::Exclamation);
+    m_question->hideVerdict();
 }
 
 // The ticks of the Starting point menu never change.
 void PracticeWindow::chooseStartingPoint(int item)
 {
     m_startCriterion = startCriterion(item);
-    Command10->hide();
+    m_randomNextButton->hide();
     showFirstToLastRow(true);
     findStartingPoint();
     m_orderedMode = true;
     // After a jump the counter no longer names the position.
-    for (QLabel* label : {Label30, Label32, Label31})
+    for (QLabel* label : {m_position, m_slash, m_selectionSizeLabel})
         label->hide();
 }
 
@@ -121,32 +122,32 @@ void PracticeWindow::start()
 {
     itemCount = 1;
     showItemCount();
-    Command1->show();
-    Frame3D1->show();
-    Command3->hide();
-    Command2->setVisible(m_orderedMode);
-    Command10->setVisible(!m_orderedMode);
+    m_solutionButton->show();
+    m_question->answerPanel()->show();
+    m_startButton->hide();
+    m_nextButton->setVisible(m_orderedMode);
+    m_randomNextButton->setVisible(!m_orderedMode);
     showFirstToLastRow(m_orderedMode);
     if (!m_orderedMode)
-        mnustart->menuAction()->setEnabled(false);
-    for (QLabel* label : std::initializer_list<QLabel*> {Label13, Label14, Label12, Label15, Label16, Label1,
-             Label2, Label3, Label4, Label22, Label11, Label24})
-        label->show();
+        m_startMenu->menuAction()->setEnabled(false);
+    m_question->showQuestion();
+    m_recordNumberHint->show();
     try {
         showRecord(selection(), LevelCopy::Last);
     } catch (const StoreError&) {
         return;
     }
     if (m_orderedMode) {
-        Command2->setFocus();
-        Command2->setDefault(true);
+        m_nextButton->setFocus();
+        m_nextButton->setDefault(true);
     }
 }
 
 // The First…Last row with its caption "Record:", which random practice hides with the row.
 void PracticeWindow::showFirstToLastRow(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> {Command5, Command7, Command8, Command9, Label23})
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_rowCaption})
         control->setVisible(visible);
 }
 

@@ -143,8 +143,7 @@ void AboutWindow::becomeAboutBox()
 
 void AboutWindow::closeSplash()
 {
-    windowRegistry().show(windows::mainform);
-    windowRegistry().unload(objectName());
+    handOverTo(windows::mainform);
     splashDone = 1;
     Timer1->stop();
 }
@@ -162,8 +161,7 @@ void AboutWindow::showNextFrame()
 
 void AboutWindow::returnToMainWindow()
 {
-    windowRegistry().show(windows::mainform);
-    windowRegistry().unload(objectName());
+    handOverTo(windows::mainform);
 }
 
 void AboutWindow::closeRequested()

@@ -159,13 +159,13 @@ void MainWindow::setChangeCaption(const QString& caption)
 
 void MainWindow::openTask()
 {
-    if (practice->isChecked())
-        windowRegistry().show(windows::spgyak);
-    else if (test->isChecked())
-        windowRegistry().show(windows::sptest);
+    // The options are exclusive and the practice option is selected at load.
+    if (test->isChecked())
+        handOverTo(windows::sptest);
     else if (database->isChecked())
-        windowRegistry().show(windows::form1);
-    windowRegistry().unload(objectName());
+        handOverTo(windows::form1);
+    else
+        handOverTo(windows::spgyak);
 }
 
 void MainWindow::exitProgram()

@@ -9,26 +9,19 @@
 namespace zv {
 
 StandInWindow::StandInWindow(const char* designName)
-    : Window(designName)
-    , Command6(designButton(clientArea(), "Command6", twipsRect(1330, 500, 1335, 495)))
+    : TaskWindow(designName)
+    , m_closeButton(designButton(clientArea(), "Command6", twipsRect(1330, 500, 1335, 495)))
 {
-    Command6->setText(uiText(4));
-    setWindowTitle(taskWindowCaption(designName));
     setClientSize(twipsSize(4000, 1500));
-    connect(Command6, &QPushButton::clicked, this, &StandInWindow::returnToMainWindow);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(windows::mainform); });
 }
 
 void StandInWindow::load()
 {
     // Placed like every task window, so the flow between windows looks as it will.
-    centerOnScreen(this);
-    makeTopmost(this);
-}
-
-void StandInWindow::returnToMainWindow()
-{
-    windowRegistry().show(windows::mainform);
-    windowRegistry().unload(objectName());
+    placeOnLoad();
+    localizeCaption();
+    m_closeButton->setText(uiText(4));
 }
 
 } // namespace zv

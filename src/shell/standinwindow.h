@@ -1,13 +1,14 @@
 #pragma once
 
-#include "shell/window.h"
+#include "shell/taskwindow.h"
+#include "shell/windowregistry.h"
 
 class QPushButton;
 
 namespace zv {
 
 // A task window not built yet: its only control is a Close that returns to the main window.
-class StandInWindow : public Window {
+class StandInWindow : public TaskWindow {
     Q_OBJECT
 
 public:
@@ -15,12 +16,10 @@ public:
 
 protected:
     void load() override;
-    void closeRequested() override { returnToMainWindow(); }
+    void closeRequested() override { leaveFor(windows::mainform); }
 
 private:
-    void returnToMainWindow();
-
-    QPushButton* Command6; // Close
+    QPushButton* m_closeButton; // Command6
 };
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include "data/recordsource.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
+#include "shell/windowregistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,6 +84,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
             previewKey(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Window::handOverTo(const char* windowName)
+{
+    windowRegistry().show(windowName);
+    windowRegistry().unload(objectName());
 }
 
 void Window::openRecordSources()

@@ -42,6 +42,8 @@ protected:
     void setClientSize(const QSize& size);
     void setBackground(const QColor& colour);
     void setKeyPreview(bool on);
+    // Shows the window named `windowName`, then unloads this one.
+    void handOverTo(const char* windowName);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,37 @@
+#include "shell/designlabels.h"
+
+#include "shell/look.h"
+
+namespace zv {
+
+namespace {
+const QColor teal(0, 128, 128);
+}
+
+QLabel* tagLabel(QWidget* parent, const char* name, const QRect& place, const QString& letter)
+{
+    QLabel* label = hiddenLabel(parent, name, place, letter);
+    paintLabel(label, teal, Qt::white, true);
+    label->setFont(designFont("MS Sans Serif", 12, true));
+    return label;
+}
+
+QLabel* textLabel(QWidget* parent, const char* name, const QRect& place)
+{
+    QLabel* label = hiddenLabel(parent, name, place);
+    paintLabel(label, Qt::white, Qt::black, true);
+    label->setWordWrap(true);
+    label->setFont(designFont("Times New Roman", 12, true));
+    return label;
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points)
+{
+    QLabel* label = hiddenLabel(parent, name, place);
+    paintLabel(label, colour, Qt::white, true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(designFont("MS Sans Serif", points, true));
+    return label;
+}
+
+} // namespace zv

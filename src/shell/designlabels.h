@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+namespace zv {
+
+// The labels of the task windows' designs. They show text as it is stored (a
+// sentence with "<b>" in it shows those characters) and start hidden: Start and
+// the menu choices show them.
+template<class Label = QLabel>
+Label* hiddenLabel(QWidget* parent, const char* name, const QRect& place, const QString& text = {})
+{
+    auto* label = new Label(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(place);
+    label->hide();
+    return label;
+}
+
+// A letter tag in front of an option: white on teal, bordered, bold.
+QLabel* tagLabel(QWidget* parent, const char* name, const QRect& place, const QString& letter);
+
+// A sentence, option or solution text: black on white, bordered, word-wrapped, Times New Roman 12 bold.
+QLabel* textLabel(QWidget* parent, const char* name, const QRect& place);
+
+// A number or letter on a coloured field: white, bordered, centred, bold.
+QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points);
+
+} // namespace zv

@@ -1,0 +1,156 @@
+#include "shell/questionpanel.h"
+
+#include "shell/binding.h"
+#include "shell/designlabels.h"
+#include "shell/look.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace zv {
+
+namespace {
+
+const QColor teal(0, 128, 128);
+const QColor grey(192, 192, 192);
+
+QString letter(int option)
+{
+    return QString(QChar('A' + option));
+}
+
+} // namespace
+
+QuestionPanel::QuestionPanel(QWidget* client, Options options)
+    : QObject(client)
+{
+    m_itemNumber = valueLabel(client, "Label22", twipsRect(120, 600, 615, 375), teal, 13.5);
+    m_dot = hiddenLabel(client, "Label11", twipsRect(720, 600, 135, 375), ".");
+    m_dot->setFont(designFont("MS Sans Serif", 13.5, true));
+    m_sentence = textLabel(client, "Label13", twipsRect(840, 600, 8535, 735));
+
+    m_tags = {tagLabel(client, "Label1", twipsRect(120, 1680, 375, 375), "A"),
+        tagLabel(client, "Label2", twipsRect(120, 2160, 375, 375), "B"),
+        tagLabel(client, "Label3", twipsRect(4800, 1680, 375, 375), "C"),
+        tagLabel(client, "Label4", twipsRect(4800, 2160, 375, 375), "D")};
+    m_options = {textLabel(client, "Label14", twipsRect(600, 1680, 4095, 375)),
+        textLabel(client, "Label12", twipsRect(600, 2160, 4095, 375)),
+        textLabel(client, "Label15", twipsRect(5280, 1680, 4215, 375)),
+        textLabel(client, "Label16", twipsRect(5280, 2160, 4215, 375))};
+
+    m_chosenLetter = hiddenLabel(client, "Label9", twipsRect(6000, 4080, 375, 255));
+    m_solutionLetter = hiddenLabel(client, "Label10", twipsRect(6000, 3240, 375, 255));
+    buildAnswerPanel(options);
+}
+
+void QuestionPanel::buildAnswerPanel(Options options)
+{
+    m_answerPanel = new QFrame(m_sentence->parentWidget());
+    m_answerPanel->setObjectName("Frame3D1");
+    m_answerPanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
+    paintRaisedPanel(m_answerPanel);
+    m_answerPanel->hide();
+
+    m_answerGroup = new QButtonGroup(this);
+    const auto option = [this](const char* name, int left, int top) {
+        auto* button = new QRadioButton(m_answerPanel);
+        button->setObjectName(name);
+        button->setGeometry(twipsRect(left, top, 375, 375));
+        m_answerGroup->addButton(button);
+        return button;
+    };
+    const bool fromTwo = options == Options::TwoToFive;
+    m_answerButtons = {option(fromTwo ? "Option3D2" : "Option3D1", 600, 240),
+        option(fromTwo ? "Option3D3" : "Option3D2", 600, 720),
+        option(fromTwo ? "Option3D4" : "Option3D3", 1920, 240),
+        option(fromTwo ? "Option3D5" : "Option3D4", 1920, 720)};
+    m_clearingOption = option(fromTwo ? "Option3D1" : "Option3D5", 1080, 720);
+    m_clearingOption->hide();
+    for (int i = 0; i < int(m_answerButtons.size()); ++i)
+        connect(m_answerButtons[i], &QRadioButton::clicked, this, [this, i] { choose(i); });
+
+    const auto tag = [this](const char* name, int left, int top, int option) {
+        auto* label = new QLabel(letter(option), m_answerPanel);
+        label->setObjectName(name);
+        label->setGeometry(twipsRect(left, top, 360, 375));
+        label->setFont(designFont("MS Sans Serif", 13.5, true));
+        paintLabel(label, grey, Qt::black, false);
+    };
+    tag("Label5", 240, 240, 0);
+    tag("Label6", 240, 720, 1);
+    tag("Label7", 1560, 240, 2);
+    tag("Label8", 1560, 720, 3);
+}
+
+void QuestionPanel::addVerdict(const char* rightName, const char* wrongName, const QRect& place)
+{
+    QWidget* client = m_sentence->parentWidget();
+    m_rightVerdict = hiddenLabel(client, rightName, place);
+    paintLabel(m_rightVerdict, QColor(0, 255, 0), Qt::black, true);
+    m_wrongVerdict = hiddenLabel(client, wrongName, place);
+    paintLabel(m_wrongVerdict, QColor(255, 0, 0), Qt::black, true);
+}
+
+void QuestionPanel::bindTo(RecordSource* source)
+{
+    bindLabel(source, m_sentence, "mondat");
+    const char* const fields[] = {"a", "b", "c", "d"};
+    for (std::size_t i = 0; i < m_options.size(); ++i)
+        bindLabel(source, m_options[i], fields[i]);
+    bindLabel(source, m_solutionLetter, "felelet2");
+}
+
+void QuestionPanel::showQuestion()
+{
+    for (QLabel* label : {m_itemNumber, m_dot, m_sentence})
+        label->show();
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        m_tags[i]->show();
+        m_options[i]->show();
+    }
+}
+
+void QuestionPanel::choose(int option)
+{
+    m_answerButtons[option]->setChecked(true);
+    m_chosenLetter->setText(letter(option));
+    emit chosen(option);
+}
+
+void QuestionPanel::clearChoice()
+{
+    m_clearingOption->setChecked(true);
+}
+
+void QuestionPanel::previewKey(const QKeyEvent* event)
+{
+    // Typed lower-case a to d only; with Alt the letter is an access key, not typed.
+    if (event->modifiers() & Qt::AltModifier)
+        return;
+    const QString text = event->text();
+    if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'd')
+        choose(text[0].unicode() - 'a');
+}
+
+bool QuestionPanel::answerIsRight() const
+{
+    return m_chosenLetter->text() == m_solutionLetter->text();
+}
+
+void QuestionPanel::showVerdict()
+{
+    const bool right = answerIsRight();
+    m_rightVerdict->setVisible(right);
+    m_wrongVerdict->setVisible(!right);
+}
+
+void QuestionPanel::hideVerdict()
+{
+    m_rightVerdict->hide();
+    m_wrongVerdict->hide();
+}
+
+} // namespace zv

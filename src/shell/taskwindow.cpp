@@ -1,0 +1,113 @@
+#include "shell/taskwindow.h"
+
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/look.h"
+#include "shell/menus.h"
+#include "shell/windowregistry.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+
+namespace zv {
+
+namespace {
+
+// Each task window's name in English, Hungarian, Spanish and French.
+struct WindowName {
+    const char* designName;
+    std::array<const char16_t*, 4> byLanguage;
+};
+
+constexpr WindowName windowNames[] = {
+    {windows::spgyak, {u"Practice", u"Gyakorlás", u"Ejercicio", u"Exercice"}},
+    {windows::sptest, {u"Test", u"Teszt", u"Test", u"Test"}},
+    {windows::hibatst, {u"Failed items", u"Hibás feleletek", u"Soluciones erróneas", u"Erreurs"}},
+    {windows::form1, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"}},
+};
+
+const char16_t* nameInWorkingLanguage(const QString& designName)
+{
+    constexpr std::array<int, 4> bases {englishBase, hungarianBase, spanishBase, frenchBase};
+    for (const WindowName& entry : windowNames) {
+        if (designName != QLatin1String(entry.designName))
+            continue;
+        for (std::size_t i = 0; i < bases.size(); ++i)
+            if (langBase == bases[i])
+                return entry.byLanguage[i];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TaskWindow::TaskWindow(const char* designName)
+    : Window(designName)
+{
+}
+
+void TaskWindow::placeOnLoad(Layer layer)
+{
+    centerOnScreen(this);
+    if (layer == Layer::Topmost)
+        makeTopmost(this);
+}
+
+void TaskWindow::localizeCaption()
+{
+    if (const char16_t* name = nameInWorkingLanguage(objectName()))
+        m_windowTitle = QString::fromUtf16(name);
+    m_messageTitle = m_windowTitle;
+    setWindowTitle(taskWindowCaption(m_windowTitle));
+}
+
+void TaskWindow::showMessage(const QString& text, MessageIcon icon)
+{
+    dialogs().message(this, text, m_messageTitle, icon);
+}
+
+void TaskWindow::recordSourceFailed(const StoreError& error)
+{
+    showMessage(error.message(), MessageIcon::Critical);
+}
+
+void TaskWindow::buildTasksMenu()
+{
+    m_tasksMenu = newMenu(this, "mnuTasks");
+    m_mainWindowEntry = newItem(m_tasksMenu, "mnuZelvano", "&Zelvano");
+    m_databaseEntry = newItem(m_tasksMenu, "mnuDatabase");
+    m_practiceEntry = newItem(m_tasksMenu, "mnuPractice");
+    m_testEntry = newItem(m_tasksMenu, "mnuTest");
+    m_databaseEntry->setEnabled(false);
+    m_practiceEntry->setEnabled(objectName() != QLatin1String(windows::spgyak));
+    m_testEntry->setEnabled(objectName() != QLatin1String(windows::sptest));
+    menuBar()->addMenu(m_tasksMenu);
+
+    connect(m_mainWindowEntry, &QAction::triggered, this, [this] { leaveFor(windows::mainform); });
+    connect(m_databaseEntry, &QAction::triggered, this, [this] { leaveFor(windows::form1); });
+    connect(m_practiceEntry, &QAction::triggered, this, [this] { leaveFor(windows::spgyak); });
+    connect(m_testEntry, &QAction::triggered, this, [this] { leaveFor(windows::sptest); });
+}
+
+void TaskWindow::localizeTasksMenu()
+{
+    m_tasksMenu->setTitle(uiText(26));
+    m_practiceEntry->setText(uiText(31));
+    m_testEntry->setText(uiText(32));
+    m_databaseEntry->setText(uiText(33));
+}
+
+void TaskWindow::leaveFor(const char* windowName)
+{
+    if (!readyToLeave())
+        return;
+    // Every move from another task into the test window hides the review first.
+    if (windowName == QLatin1String(windows::sptest))
+        windowRegistry().hide(windows::hibatst);
+    handOverTo(windowName);
+}
+
+} // namespace zv

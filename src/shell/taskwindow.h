@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/dialogs.h"
+#include "shell/window.h"
+
+class QAction;
+class QMenu;
+
+namespace zv {
+
+// The practice, test, review and editor windows. Each is captioned "Zelvano
+// Hungarian  ----  " followed by its name in the working language, titles its
+// message boxes with a word of its own, and has the same Tasks menu, whose
+// entries show another window and then unload this one.
+class TaskWindow : public Window {
+    Q_OBJECT
+
+public:
+    explicit TaskWindow(const char* designName);
+
+protected:
+    // The first steps of every load: centred on the screen and, unless the window
+    // waits for another one to put it there, in the always-on-top layer.
+    enum class Layer { Topmost, Normal };
+    void placeOnLoad(Layer layer = Layer::Topmost);
+
+    // Takes the window's name in the working language (a base without a name of
+    // its own keeps the previous one) and sets the caption; the name also becomes
+    // the title of the window's messages.
+    void localizeCaption();
+    void setMessageTitle(const QString& title) { m_messageTitle = title; }
+    const QString& messageTitle() const { return m_messageTitle; }
+    void showMessage(const QString& text, MessageIcon icon);
+    void recordSourceFailed(const StoreError& error) override;
+
+    // Tasks: Zelvano, Database, Practice, Test. The window's own entry and Database are disabled.
+    void buildTasksMenu();
+    void localizeTasksMenu();
+
+    // Shows `windowName`, then unloads this window, once the window is ready to be left.
+    void leaveFor(const char* windowName);
+    // Runs before every way out through leaveFor; false keeps the window open.
+    virtual bool readyToLeave() { return true; }
+
+private:
+    QString m_windowTitle; // the window's name in the working language
+    QString m_messageTitle;
+
+    QMenu* m_tasksMenu = nullptr; // mnuTasks
+    QAction* m_mainWindowEntry = nullptr; // mnuZelvano
+    QAction* m_databaseEntry = nullptr; // mnuDatabase
+    QAction* m_practiceEntry = nullptr; // mnuPractice
+    QAction* m_testEntry = nullptr; // mnuTest
+};
+
+} // namespace zv
