@@ -1,18 +1,12 @@
 #include "benchfile.h"
 #include "data/database.h"
-#include "data/questionbank.h"
 #include "data/recordsource.h"
 #include "data/reshuffle.h"
-#include "data/schema.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace {
 
-// A data file of its own for one benchmark, so that the shipped one stays as built.
 // The main window's record source over the file, opened as its load leaves it.
 void openSource(zv::RecordSource& source, const BenchFile& file)
 {
@@ -50,8 +44,8 @@ void BM_ReshuffleRefusesTooManyRows(benchmark::State& state)
 }
 BENCHMARK(BM_ReshuffleRefusesTooManyRows)->Unit(benchmark::kMicrosecond);
 
-// For comparison: the same number of row writes, each saved on its own as the
-// old data engine did, without a transaction around them.
+// For comparison: the same number of row writes, each saved on its own, without
+// a transaction around them.
 void BM_OneSavePerRowFullRange(benchmark::State& state)
 {
     const BenchFile file(zv::highestOrderKey);

@@ -28,9 +28,8 @@ struct FieldInfo {
 //               | operand [Not] Like operand
 //   operand    := field | [field] | number | 'text' | "text"
 // A quote inside a text is written twice. Texts compare without regard to
-// case, as the old data engine did; Like takes * (any run) and ? (one
-// character). A comparison with an empty (null) field is false, and so is its
-// negation, as in SQL.
+// case; Like takes * (any run) and ? (one character). A comparison with an empty (null) field is false, and
+// so is its negation, as in SQL.
 class Criteria {
 public:
     // Throws StoreError (BadCriteria for malformed text or a type mismatch,

@@ -27,8 +27,7 @@ struct TableInfo {
     QList<IndexInfo> indexes;
 };
 
-// A set of rows of one table with a cursor, in the manner of the old data
-// engine the windows were written for:
+// A set of rows of one table with a cursor:
 // - a snapshot is read-only and never changes; its sort and filter apply to
 //   the next snapshot taken of it, never to itself;
 // - a dynaset is the editable view a record source shows, in insertion order;

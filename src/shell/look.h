@@ -19,7 +19,7 @@ int twips(int value);
 QRect twipsRect(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);
 
-// A colour written as the old platform's number &H00BBGGRR.
+// A colour written as the designs write it, &H00BBGGRR: red in the low byte.
 QColor bgrColor(quint32 value);
 
 // A font of the window designs; "MS Sans Serif", "MS Serif" and "Times New

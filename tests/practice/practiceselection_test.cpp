@@ -10,14 +10,6 @@ using namespace zv::testing;
 
 class PracticeSelectionTest : public PracticeTest {
 protected:
-    QStringList tickedIn(const char* menuName) const
-    {
-        QStringList names;
-        for (QAction* action : child<QMenu>(practice(), menuName)->actions())
-            if (action->isChecked())
-                names << action->objectName();
-        return names;
-    }
     QString position() const { return label("Label30")->text() + "/" + label("Label31")->text(); }
     bool startingPointsEnabled() const
     {
@@ -34,7 +26,7 @@ TEST_F(PracticeSelectionTest, ALevelSelectsItsSentencesInOrderBeforeStart)
     open();
     choose("mnuNivelItem(1)");
 
-    EXPECT_EQ(tickedIn("mnuLevel"), QStringList({"mnuNivelItem(1)"}));
+    EXPECT_EQ(tickedItems("mnuLevel"), QStringList({"mnuNivelItem(1)"}));
     EXPECT_TRUE(visible("Label27"));
     EXPECT_TRUE(visible("Label28"));
     EXPECT_EQ(label("Label27")->text(), "2");
@@ -71,7 +63,7 @@ TEST_F(PracticeSelectionTest, EveryLevelFilter)
         reopen();
         choose(c.item);
         clickOn("Command3");
-        EXPECT_EQ(tickedIn("mnuLevel"), QStringList({c.item}));
+        EXPECT_EQ(tickedItems("mnuLevel"), QStringList({c.item}));
         EXPECT_EQ(label("Label31")->text(), QString::number(c.sentences.size()));
         QList<int> seen;
         for (qsizetype i = 0; i < c.sentences.size(); ++i) {
@@ -88,7 +80,7 @@ TEST_F(PracticeSelectionTest, ATopicSelectsAllLevelsAndShowsItsName)
     choose("mnuNivelItem(1)");
     choose("mnuTopicItem(0)");
 
-    EXPECT_EQ(tickedIn("mnuTopic"), QStringList({"mnuTopicItem(0)"}));
+    EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(0)"}));
     EXPECT_FALSE(visible("Label27"));
     EXPECT_FALSE(visible("Label28"));
     EXPECT_TRUE(visible("Label21"));
@@ -97,11 +89,11 @@ TEST_F(PracticeSelectionTest, ATopicSelectsAllLevelsAndShowsItsName)
     EXPECT_TRUE(rowVisible());
     EXPECT_TRUE(visible("Label23"));
     EXPECT_EQ(position(), "1/4");
-    EXPECT_EQ(tickedIn("mnuLevel"), QStringList({"mnuNivelItem(1)"})) << "a topic leaves the level ticks";
+    EXPECT_EQ(tickedItems("mnuLevel"), QStringList({"mnuNivelItem(1)"})) << "a topic leaves the level ticks";
 
     choose("mnuTopicItem(1)");
     clickOn("Command3");
-    EXPECT_EQ(tickedIn("mnuTopic"), QStringList({"mnuTopicItem(1)"}));
+    EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(1)"}));
     EXPECT_EQ(label("Label21")->text(), accessKeyRichText("Verbs_&Tenses"));
     EXPECT_EQ(position(), "1/3");
     EXPECT_EQ(sentenceShown(), 1);
@@ -117,7 +109,7 @@ TEST_F(PracticeSelectionTest, ATopicWithoutSentencesSaysSoAndKeepsTheOldName)
     EXPECT_EQ(dialogs.messages[0].text, "No match. Choose other topic.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs.messages[0].title, "Practice");
-    EXPECT_EQ(tickedIn("mnuTopic"), QStringList({"mnuTopicItem(19)"}));
+    EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(19)"}));
     EXPECT_EQ(label("Label21")->text(), accessKeyRichText("Verbs_&Tenses"));
 
     // The empty selection stays: Start shows the old texts and Next only reports the end.
@@ -144,7 +136,7 @@ TEST_F(PracticeSelectionTest, ALevelOrSpecialSelectionWithoutSentencesSaysSo)
     choose("mnuNivelItem(2)");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "No match. Choose other topic.");
-    EXPECT_EQ(tickedIn("mnuLevel"), QStringList({"mnuNivelItem(2)"}));
+    EXPECT_EQ(tickedItems("mnuLevel"), QStringList({"mnuNivelItem(2)"}));
     EXPECT_EQ(label("Label27")->text(), "1") << "the old level stays";
 
     QTest::mouseClick(label("Label28"), Qt::LeftButton);
@@ -174,7 +166,7 @@ TEST_F(PracticeSelectionTest, StartingPointsJumpFromTheCurrentSentence)
         if (c.before)
             choose(c.before);
         choose(c.point);
-        EXPECT_EQ(tickedIn("mnustart"), QStringList({"beg(0)"}));
+        EXPECT_EQ(tickedItems("mnustart"), QStringList({"beg(0)"}));
         EXPECT_TRUE(rowVisible());
         EXPECT_FALSE(visible("Label30") || visible("Label31") || visible("Label32"));
         clickOn("Command3");
@@ -196,7 +188,7 @@ TEST_F(PracticeSelectionTest, TheSpecialSelectionTakesKulcs2NineInStoredOrder)
     EXPECT_EQ(sentenceShown(), 4);
     EXPECT_EQ(label("Label27")->text(), "1");
     EXPECT_EQ(position(), "2/2") << "no counter changes";
-    EXPECT_EQ(tickedIn("mnuLevel"), QStringList({"mnuNivelItem(1)"}));
+    EXPECT_EQ(tickedItems("mnuLevel"), QStringList({"mnuNivelItem(1)"}));
     clickOn("Command2");
     EXPECT_EQ(sentenceShown(), 7);
 }

@@ -1,11 +1,11 @@
 #include "practice/practicetest.h"
 
 #include <QRegularExpression>
-#include <QTest>
 
 namespace zv::testing {
 
 PracticeTest::PracticeTest()
+    : WindowTest(windows::spgyak)
 {
     useQuestions(sixSentences());
 }
@@ -29,37 +29,11 @@ Window* PracticeTest::reopen()
     return open();
 }
 
-bool PracticeTest::visible(const char* name) const
-{
-    auto* control = child<QWidget>(practice(), name);
-    return control && control->isVisible();
-}
-
-void PracticeTest::type(char character)
-{
-    QWidget* target = practice()->focusWidget() ? practice()->focusWidget() : practice();
-    const bool capital = character >= 'A' && character <= 'Z';
-    QTest::keyClick(target, character, capital ? Qt::ShiftModifier : Qt::NoModifier);
-}
-
 int PracticeTest::sentenceShown() const
 {
     const QRegularExpressionMatch match
         = QRegularExpression("^ Sentence (\\d+) \\.\\.\\.$").match(label("Label13")->text());
     return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-QString PracticeTest::focusName() const
-{
-    return practice()->focusWidget() ? practice()->focusWidget()->objectName() : QString();
-}
-
-QStringList PracticeTest::messageTexts() const
-{
-    QStringList texts;
-    for (const RecordingDialogs::Message& message : dialogs.messages)
-        texts << message.text;
-    return texts;
 }
 
 } // namespace zv::testing

@@ -2,10 +2,6 @@
 
 #include "support/windowtest.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-
 namespace zv::testing {
 
 // The practice window over six sentences with known order keys, levels, topics
@@ -32,21 +28,10 @@ protected:
     // Closes the window without its own way out and opens it anew.
     Window* reopen();
 
-    Window* practice() const { return window(windows::spgyak); }
-    QLabel* label(const char* name) const { return child<QLabel>(practice(), name); }
-    QAction* item(const char* name) const { return child<QAction>(practice(), name); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(practice(), name); }
-    bool visible(const char* name) const;
-
-    void clickOn(const char* name) { click(practice(), name); }
-    void choose(const char* itemName) { triggerMenu(practice(), itemName); }
-    // Types a character where the keyboard is, as a learner does ('A' with Shift).
-    void type(char character);
+    Window* practice() const { return windowUnderTest(); }
 
     // The number of the sentence on screen, by its text.
     int sentenceShown() const;
-    QString focusName() const;
-    QStringList messageTexts() const;
 };
 
 } // namespace zv::testing

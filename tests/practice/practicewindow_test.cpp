@@ -12,30 +12,6 @@
 using namespace zv;
 using namespace zv::testing;
 
-namespace {
-
-QStringList visibleControls(QWidget* window)
-{
-    QStringList names;
-    for (QWidget* control : window->findChild<QWidget*>("clientArea")->findChildren<QWidget*>())
-        if (control->isVisible())
-            names << control->objectName();
-    names.sort();
-    return names;
-}
-
-QStringList tickedItems(QWidget* window)
-{
-    QStringList names;
-    for (QAction* action : window->findChildren<QAction*>())
-        if (action->isChecked())
-            names << action->objectName();
-    names.sort();
-    return names;
-}
-
-} // namespace
-
 using PracticeWindowTest = PracticeTest;
 
 TEST_F(PracticeWindowTest, LoadsWithOnlyStartCloseAndTheMenus)
@@ -47,10 +23,10 @@ TEST_F(PracticeWindowTest, LoadsWithOnlyStartCloseAndTheMenus)
     EXPECT_EQ(client->size(), twipsSize(9630, 6015));
     EXPECT_EQ(window->height(), client->height() + window->findChild<QMenuBar*>()->sizeHint().height())
         << "the menu bar sits above the whole client area";
-    EXPECT_EQ(visibleControls(window), QStringList({"Command3", "Command6"}));
+    EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
     EXPECT_EQ(button("Command3")->text(), "&Start");
     EXPECT_EQ(button("Command6")->text(), "&Close");
-    EXPECT_EQ(tickedItems(window),
+    EXPECT_EQ(tickedItems(),
         QStringList({"beg(0)", "mnuNivelItem(0)", QString::fromUtf8("mnuNúmeroItem(0)"), "mnuTiempoItem(0)",
             "mnuTopicItem(0)"}));
     EXPECT_FALSE(item("mnuDatabase")->isEnabled());
@@ -130,8 +106,8 @@ TEST_F(PracticeWindowTest, EveryWayOutLeadsOnAndAReopenedWindowStartsAfresh)
             EXPECT_FALSE(window(windows::hibatst)->isVisible());
         }
 
-        Window* again = open();
-        EXPECT_EQ(visibleControls(again), QStringList({"Command3", "Command6"}));
+        open();
+        EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
         EXPECT_TRUE(item("mnuNivelItem(0)")->isChecked());
         EXPECT_FALSE(item("mnuNivelItem(1)")->isChecked());
     }
@@ -173,4 +149,19 @@ TEST_F(PracticeWindowTest, ADataFileThatCannotBeOpenedIsNamedAndTheWindowStaysUs
     processEvents();
     EXPECT_EQ(practice(), nullptr);
     EXPECT_NE(window(windows::mainform), nullptr);
+}
+
+TEST_F(PracticeWindowTest, StoredMarkupShowsAsTheCharactersItIsMadeOf)
+{
+    QuestionRecord markup = sampleQuestion(1, 1, "1", "0", 10);
+    markup.mondat = "<b>Bold</b> ...";
+    markup.a = "&lt;a&gt;";
+    useQuestions({markup});
+    open();
+    clickOn("Command3");
+
+    EXPECT_EQ(label("Label13")->text(), " <b>Bold</b> ...");
+    EXPECT_EQ(label("Label14")->text(), " &lt;a&gt;");
+    for (const char* name : {"Label13", "Label14"})
+        EXPECT_EQ(label(name)->textFormat(), Qt::PlainText) << name;
 }

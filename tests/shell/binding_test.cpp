@@ -44,3 +44,51 @@ TEST(Binding, BoundControlsFollowTheRowAndTypedTextIsSavedOnLeaving)
     source.refresh();
     EXPECT_EQ(source.recordset().text("a"), "alma");
 }
+
+TEST(Binding, PastEitherEndBoundControlsKeepTheRowTheyShowedAndTheStepBackLandsOnIt)
+{
+    zv::testing::TestDataFile file({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
+    QWidget window;
+    auto* sentence = new QLabel(&window);
+    auto* optionA = new QLineEdit(&window);
+    RecordSource source("test1", &window);
+    source.setDatabaseName(file.path());
+    bindLabel(&source, sentence, "mondat");
+    bindTextBox(&source, optionA, "a");
+    source.open();
+    RecordSet& rows = source.recordset();
+
+    rows.moveLast();
+    rows.moveNext();
+    ASSERT_TRUE(rows.eof());
+    EXPECT_EQ(sentence->text(), "Sentence 2 ...");
+    EXPECT_EQ(optionA->text(), "a2");
+    rows.movePrevious();
+    EXPECT_EQ(sentence->text(), "Sentence 2 ...");
+    EXPECT_EQ(rows.value("sorszam").toInt(), 2);
+
+    rows.moveFirst();
+    rows.movePrevious();
+    ASSERT_TRUE(rows.bof());
+    EXPECT_EQ(sentence->text(), "Sentence 1 ...");
+    EXPECT_EQ(optionA->text(), "a1");
+    rows.moveNext();
+    EXPECT_EQ(optionA->text(), "a1");
+    EXPECT_EQ(rows.value("sorszam").toInt(), 1);
+}
+
+TEST(Binding, ALabelShowsStoredMarkupAsPlainCharacters)
+{
+    QuestionRecord markup = sampleQuestion(1, 1, "1", "0", 10);
+    markup.mondat = "<b>Bold</b> &lt; ...";
+    zv::testing::TestDataFile file({markup});
+    QWidget window;
+    auto* sentence = new QLabel(&window);
+    RecordSource source("test1", &window);
+    source.setDatabaseName(file.path());
+    bindLabel(&source, sentence, "mondat");
+    source.open();
+
+    EXPECT_EQ(sentence->textFormat(), Qt::PlainText);
+    EXPECT_EQ(sentence->text(), "<b>Bold</b> &lt; ...");
+}

@@ -22,7 +22,7 @@ constexpr char completionText[] = "The order of the sentences has been changed."
 
 // A caption as the learner sees it, whatever kind of control carries it.
 // Clicks an option where a learner does: on its round indicator.
-void choose(QRadioButton* option)
+void selectOption(QRadioButton* option)
 {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, OkOpensTheChosenTaskAndUnloadsTheMainWindow)
         = {{"practice", windows::spgyak}, {"test", windows::sptest}};
     for (const auto& [option, task] : cases) {
         Window* main = openMainWindow();
-        choose(child<QRadioButton>(main, option));
+        selectOption(child<QRadioButton>(main, option));
         click(main, "ok");
         EXPECT_EQ(window(windows::mainform), nullptr) << option;
         ASSERT_NE(window(task), nullptr) << option;
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, EnterPressesOkUnlessAnotherButtonHasTheFocus)
 TEST_F(MainWindowTest, ATaskThatReturnsFindsAFreshMainWindow)
 {
     Window* main = openMainWindow();
-    choose(child<QRadioButton>(main, "test"));
+    selectOption(child<QRadioButton>(main, "test"));
     click(main, "ok");
     click(window(windows::sptest), "Command6");
     processEvents();

@@ -1,4 +1,6 @@
+#include "data/recordsource.h"
 #include "shell/windowregistry.h"
+#include "support/datafile.h"
 
 #include <gtest/gtest.h>
 
@@ -82,3 +84,45 @@ TEST_F(Registry, AWindowManagerCloseGoesTheWindowsOwnWay)
 }
 
 } // namespace
+
+namespace {
+
+// A window whose record source gets its data file only in the load handling, as every window's does.
+class SourceProbeWindow : public Window {
+public:
+    SourceProbeWindow(QString path, QStringList* log)
+        : Window("sourceprobe")
+        , m_source(new RecordSource("test1", this))
+        , m_path(std::move(path))
+        , m_log(log)
+    {
+        connect(m_source, &RecordSource::currentChanged, this, [this] { *m_log << "source on a row"; });
+    }
+
+protected:
+    void load() override
+    {
+        *m_log << "load";
+        m_source->setDatabaseName(m_path);
+    }
+
+private:
+    RecordSource* m_source;
+    QString m_path;
+    QStringList* m_log;
+};
+
+} // namespace
+
+TEST_F(Registry, RecordSourcesOpenAfterTheLoadHandlingHasGivenThemTheirFile)
+{
+    const zv::testing::TestDataFile file({zv::testing::sampleQuestion(1, 1, "1", "0", 10)});
+    windowRegistry().registerWindow("sourceprobe", [&] { return new SourceProbeWindow(file.path(), &log); });
+
+    Window* window = windowRegistry().show("sourceprobe");
+
+    EXPECT_EQ(log, QStringList({"load", "source on a row"}));
+    auto* source = window->findChild<RecordSource*>();
+    ASSERT_TRUE(source->isOpen());
+    EXPECT_EQ(source->recordset().value("sorszam").toInt(), 1);
+}

@@ -6,11 +6,14 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QTest>
+#include <QTimer>
 
 namespace zv::testing {
 
-WindowTest::WindowTest()
+WindowTest::WindowTest(const char* windowUnderTest)
+    : m_windowUnderTest(windowUnderTest)
 {
     registerProgramWindows();
     resetRunValues();
@@ -32,6 +35,66 @@ void WindowTest::useQuestions(
     file = std::make_unique<TestDataFile>(questions, failedItems);
     dbPath = file->path();
     setAppDirForTesting(file->directory());
+}
+
+bool WindowTest::visible(const char* name) const
+{
+    auto* control = child<QWidget>(windowUnderTest(), name);
+    return control && control->isVisible();
+}
+
+QStringList WindowTest::visibleControls() const
+{
+    QStringList names;
+    for (QWidget* control : child<QWidget>(windowUnderTest(), "clientArea")->findChildren<QWidget*>())
+        if (control->isVisible())
+            names << control->objectName();
+    names.sort();
+    return names;
+}
+
+QStringList WindowTest::tickedItems(const char* menuName) const
+{
+    const QList<QAction*> actions = menuName ? child<QMenu>(windowUnderTest(), menuName)->actions()
+                                             : windowUnderTest()->findChildren<QAction*>();
+    QStringList names;
+    for (QAction* action : actions)
+        if (action->isChecked())
+            names << action->objectName();
+    if (!menuName)
+        names.sort();
+    return names;
+}
+
+QString WindowTest::focusName() const
+{
+    QWidget* focused = windowUnderTest()->focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+QStringList WindowTest::messageTexts() const
+{
+    QStringList texts;
+    for (const RecordingDialogs::Message& message : dialogs.messages)
+        texts << message.text;
+    return texts;
+}
+
+void WindowTest::type(char character)
+{
+    QWidget* target = windowUnderTest()->focusWidget() ? windowUnderTest()->focusWidget() : windowUnderTest();
+    const bool capital = character >= 'A' && character <= 'Z';
+    QTest::keyClick(target, character, capital ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void WindowTest::fireTimer(const char* timerName)
+{
+    auto* timer = child<QTimer>(windowUnderTest(), timerName);
+    if (!timer)
+        return;
+    ASSERT_TRUE(timer->isActive()) << timerName << " is not running";
+    // What the event loop does when the interval is over: the tick, then the timer runs on.
+    QMetaMethod::fromSignal(&QTimer::timeout).invoke(timer, Qt::DirectConnection);
 }
 
 void WindowTest::click(QWidget* parent, const char* buttonName)

@@ -9,18 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zv::testing {
 
 // Base of the window tests: the program's windows registered, a data file of
-// the test's own at dbPath, English as working language, message boxes
-// recorded instead of shown; every window is destroyed afterwards.
+// the test's own at dbPath, English as working language and every run value as
+// at program start, message boxes recorded instead of shown; every window is
+// destroyed afterwards. The look-up helpers work on the window under test,
+// named when the fixture is made.
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest();
+    explicit WindowTest(const char* windowUnderTest = nullptr);
     ~WindowTest() override;
 
     // Rewrites the data file with these sentences before a window opens it.
@@ -28,6 +32,7 @@ protected:
         const std::vector<QuestionRecord>& questions, const std::vector<FailedItemRecord>& failedItems = {});
 
     Window* window(const char* name) const { return windowRegistry().find(name); }
+    Window* windowUnderTest() const { return window(m_windowUnderTest); }
 
     // A child of `parent` found by its design name; fails the test when missing.
     template<class T> static T* child(QObject* parent, const char* name)
@@ -36,6 +41,26 @@ protected:
         EXPECT_NE(found, nullptr) << "no " << name;
         return found;
     }
+
+    // Controls and menu items of the window under test, by design name.
+    QLabel* label(const char* name) const { return child<QLabel>(windowUnderTest(), name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(windowUnderTest(), name); }
+    QAction* item(const char* name) const { return child<QAction>(windowUnderTest(), name); }
+    bool visible(const char* name) const;
+    // The design names of the visible controls, sorted.
+    QStringList visibleControls() const;
+    // The design names of the items with a check mark: in one menu, or (no name) in the whole window.
+    QStringList tickedItems(const char* menuName = nullptr) const;
+    QString focusName() const;
+    QStringList messageTexts() const;
+
+    // A learner's actions on the window under test.
+    void clickOn(const char* buttonName) { click(windowUnderTest(), buttonName); }
+    void choose(const char* itemName) { triggerMenu(windowUnderTest(), itemName); }
+    // Types a character where the keyboard is, as a learner does ('A' with Shift).
+    void type(char character);
+    // Lets the timer of that design name tick now instead of waiting for it (it must be running).
+    void fireTimer(const char* timerName);
 
     // Clicks a visible, enabled button the way a learner does.
     static void click(QWidget* parent, const char* buttonName);
@@ -48,6 +73,9 @@ protected:
 
     std::unique_ptr<TestDataFile> file;
     RecordingDialogs dialogs;
+
+private:
+    const char* m_windowUnderTest;
 };
 
 } // namespace zv::testing
