@@ -83,9 +83,10 @@ TEST_F(AboutWindowTest, ThePictureWalksThroughItsThreeFrames)
 {
     Window* about = openAboutFromTheMenu(openMainWindow());
     EXPECT_EQ(frameOf(about, "Image1"), frameOf(about, "Image3"));
-    for (const char* next : {"Image4", "Image5", "Image3"})
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frameOf(about, "Image1") == frameOf(about, next); }, 2000))
-            << "no step to " << next;
+    for (const char* next : {"Image4", "Image5", "Image3"}) {
+        fireTimer(about, "Timer2");
+        EXPECT_EQ(frameOf(about, "Image1"), frameOf(about, next)) << "no step to " << next;
+    }
     EXPECT_NE(frameOf(about, "Image3"), frameOf(about, "Image4"));
 }
 

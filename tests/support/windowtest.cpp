@@ -87,9 +87,9 @@ void WindowTest::type(char character)
     QTest::keyClick(target, character, capital ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
-void WindowTest::fireTimer(const char* timerName)
+void WindowTest::fireTimer(QWidget* window, const char* timerName)
 {
-    auto* timer = child<QTimer>(windowUnderTest(), timerName);
+    auto* timer = child<QTimer>(window, timerName);
     if (!timer)
         return;
     ASSERT_TRUE(timer->isActive()) << timerName << " is not running";

@@ -59,8 +59,6 @@ protected:
     void choose(const char* itemName) { triggerMenu(windowUnderTest(), itemName); }
     // Types a character where the keyboard is, as a learner does ('A' with Shift).
     void type(char character);
-    // Lets the timer of that design name tick now instead of waiting for it (it must be running).
-    void fireTimer(const char* timerName);
 
     // Clicks a visible, enabled button the way a learner does.
     static void click(QWidget* parent, const char* buttonName);
@@ -68,6 +66,8 @@ protected:
     static void triggerMenu(QWidget* parent, const char* actionName);
     // Presses a key where the keyboard is: the window's focused control, or the window.
     static void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Lets the window's timer of that design name tick now instead of waiting for it (it must be running).
+    static void fireTimer(QWidget* window, const char* timerName);
     // Lets queued events (deferred deletes, timers due) run.
     static void processEvents();
 
