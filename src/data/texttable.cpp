@@ -421,6 +421,21 @@ QString uiText(int offset)
     return textByNumber(langBase + offset);
 }
 
+QString localized(const LocalizedText& text)
+{
+    switch (langBase) {
+    case englishBase:
+        return QString::fromUtf16(text.english);
+    case hungarianBase:
+        return QString::fromUtf16(text.hungarian);
+    case spanishBase:
+        return QString::fromUtf16(text.spanish);
+    case frenchBase:
+        return QString::fromUtf16(text.french);
+    }
+    return {};
+}
+
 QString taskWindowCaption(const QString& windowName)
 {
     return textByNumber(programTitleNumber) + QStringLiteral("  ----  ") + windowName;

@@ -15,6 +15,19 @@ QString textByNumber(int number);
 // formed at each call so that a language change takes effect at once).
 QString uiText(int offset);
 
+// A text of the program's own beyond the numbered table, in the table's four
+// languages. Every offset of the table's blocks is in use, so the messages the
+// program adds are written beside the code that shows them.
+struct LocalizedText {
+    const char16_t* english;
+    const char16_t* hungarian;
+    const char16_t* spanish;
+    const char16_t* french;
+};
+
+// The text in the working language; empty for a base that has no block.
+QString localized(const LocalizedText& text);
+
 // Number 81, the English title, which every task window's caption begins with.
 inline constexpr int programTitleNumber = 81;
 

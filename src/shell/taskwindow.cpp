@@ -1,6 +1,5 @@
 #include "shell/taskwindow.h"
 
-#include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/look.h"
 #include "shell/menus.h"
@@ -10,16 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <array>
-
 namespace zv {
 
 namespace {
 
-// Each task window's name in English, Hungarian, Spanish and French.
+// Each task window's name in the languages of the text table.
 struct WindowName {
     const char* designName;
-    std::array<const char16_t*, 4> byLanguage;
+    LocalizedText name;
 };
 
 constexpr WindowName windowNames[] = {
@@ -28,19 +25,6 @@ constexpr WindowName windowNames[] = {
     {windows::hibatst, {u"Failed items", u"Hibás feleletek", u"Soluciones erróneas", u"Erreurs"}},
     {windows::form1, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"}},
 };
-
-const char16_t* nameInWorkingLanguage(const QString& designName)
-{
-    constexpr std::array<int, 4> bases {englishBase, hungarianBase, spanishBase, frenchBase};
-    for (const WindowName& entry : windowNames) {
-        if (designName != QLatin1String(entry.designName))
-            continue;
-        for (std::size_t i = 0; i < bases.size(); ++i)
-            if (langBase == bases[i])
-                return entry.byLanguage[i];
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -58,8 +42,12 @@ void TaskWindow::placeOnLoad(Layer layer)
 
 void TaskWindow::localizeCaption()
 {
-    if (const char16_t* name = nameInWorkingLanguage(objectName()))
-        m_windowTitle = QString::fromUtf16(name);
+    for (const WindowName& entry : windowNames)
+        if (objectName() == QLatin1String(entry.designName)) {
+            const QString name = localized(entry.name);
+            if (!name.isEmpty())
+                m_windowTitle = name;
+        }
     m_messageTitle = m_windowTitle;
     setWindowTitle(taskWindowCaption(m_windowTitle));
 }
