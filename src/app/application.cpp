@@ -1,8 +1,11 @@
 #include "app/application.h"
 
+#include "app/commandline.h"
+#include "data/paths.h"
 #include "practice/practicewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/backdropwindow.h"
+#include "shell/dialogs.h"
 #include "shell/howtowindow.h"
 #include "shell/languagewindow.h"
 #include "shell/look.h"
@@ -12,6 +15,9 @@
 #include "shell/windowregistry.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <optional>
 
 namespace zv {
 
@@ -28,9 +34,70 @@ void registerProgramWindows()
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
 }
 
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Answers the options that end the program at once; nothing when it is to run.
+std::optional<int> answerCommandLine(const QStringList& arguments)
+{
+    CommandLine commandLine;
+    switch (commandLine.parse(arguments)) {
+    case CommandLineRequest::Run:
+        return std::nullopt;
+    case CommandLineRequest::ShowHelp:
+        print(stdout, commandLine.helpText());
+        return 0;
+    case CommandLineRequest::ShowVersion:
+        print(stdout, commandLine.versionText());
+        return 0;
+    case CommandLineRequest::Refuse:
+        print(stderr, commandLine.refusalText());
+        return 2;
+    }
+    return 2;
+}
+
+// Makes the user's copy of the data file when the program works on one and it
+// is missing; says so, naming both files, and answers false when it cannot.
+bool provideDataFile()
+{
+    const DataFilePlace place = dataFilePlace();
+    const std::optional<QString> reason = provideUserCopy(place);
+    if (!reason)
+        return true;
+    // No working language has been chosen yet, so the message speaks both.
+    const QString text
+        = QStringLiteral("Your own copy of the data file cannot be made, so the program cannot start.\n"
+                         "From: %1\nTo: %2\n(%3)\n\n"
+                         "Az adatfájlról nem készíthető saját másolat, ezért a program nem indul el.\n"
+                         "Innen: %1\nIde: %2")
+              .arg(place.shippedFile, place.fileInUse, *reason);
+    print(stderr, text + "\n");
+    dialogs().message(nullptr, text, "Zelvano Hungarian", MessageIcon::Critical);
+    return false;
+}
+
+} // namespace
+
 int runProgram(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName("zelvano");
+    QCoreApplication::setApplicationVersion(ZV_VERSION);
+    {
+        // The options that only print are answered without a display.
+        QCoreApplication commandLineApp(argc, argv);
+        if (const std::optional<int> status = answerCommandLine(QCoreApplication::arguments()))
+            return *status;
+    }
     QApplication app(argc, argv);
+    // Window systems match the program's windows to its desktop entry by this id.
+    QGuiApplication::setDesktopFileName(ZV_APP_ID);
+    if (!provideDataFile())
+        return 1;
     installFontSubstitutes();
     QApplication::setWindowIcon(programIcon());
     registerProgramWindows();

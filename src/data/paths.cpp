@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace zv {
 
@@ -25,6 +28,41 @@ QString appDir()
         return withTrailingSeparator(QDir::toNativeSeparators(testDirectory), QDir::separator());
     return withTrailingSeparator(
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), QDir::separator());
+}
+
+DataFilePlace dataFilePlace(const QString& programDir, bool programDirWritable, const QString& userDataDir)
+{
+    const QString shippedFile = programDir + dataFileName;
+    if (programDirWritable)
+        return {shippedFile, shippedFile};
+    return {shippedFile, QDir::toNativeSeparators(QDir(userDataDir).filePath(dataFileName))};
+}
+
+DataFilePlace dataFilePlace()
+{
+    const QString programDir = appDir();
+    // QFileInfo asks access(), so the answer is the current user's, not the permission bits'.
+    return dataFilePlace(programDir, QFileInfo(programDir).isWritable(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+std::optional<QString> provideUserCopy(const DataFilePlace& place)
+{
+    if (!place.isUserCopy() || QFileInfo::exists(place.fileInUse))
+        return std::nullopt;
+    const QString folder = QFileInfo(place.fileInUse).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
+    // QFile::copy writes a temporary file and renames it, so a copy cut short
+    // never stands in for the user's file, and it refuses to replace one.
+    QFile shipped(place.shippedFile);
+    if (!shipped.copy(place.fileInUse))
+        return shipped.errorString();
+    // The shipped file may be read-only; the user's copy is for writing.
+    QFile copy(place.fileInUse);
+    if (!copy.setPermissions(copy.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return copy.errorString();
+    return std::nullopt;
 }
 
 } // namespace zv

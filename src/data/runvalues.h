@@ -15,7 +15,7 @@ inline constexpr int spanishBase = 216;
 inline constexpr int frenchBase = 316;
 
 inline int langBase = englishBase; // working-language base of the text table
-inline QString dbPath; // appDir() + "zv_data.mdb", set when the main window loads
+inline QString dbPath; // the data file in use (dataFilePlace()), set when the main window loads
 inline int splashDone = 0; // 0 while the about window is the start-up splash
 
 // Counters and settings of the practice and test runs.

@@ -125,7 +125,7 @@ void MainWindow::load()
     checkWorkingLanguage(langBase == hungarianBase ? 1 : 0);
     unsetCursor();
     windowRegistry().unload(windows::lang);
-    dbPath = appDir() + dataFileName;
+    dbPath = dataFilePlace().fileInUse;
     Data1->setDatabaseName(dbPath);
 }
 

@@ -92,13 +92,13 @@ QPixmap flagPicture(Flag flag, const QSize& size)
     return pixmap;
 }
 
-QPixmap turtlePicture(int step, const QSize& size)
+void drawTurtle(QPainter& painter, int step, const QRectF& area)
 {
-    QPixmap pixmap = transparentPixmap(size);
-    QPainter painter(&pixmap);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 100 x 90 grid, the turtle walking to the right.
-    painter.scale(size.width() / 100.0, size.height() / 90.0);
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / 100.0, area.height() / 90.0);
 
     const QColor skin(0x8F, 0xA8, 0x3A);
     const QColor outline(0x2B, 0x3A, 0x12);
@@ -145,6 +145,14 @@ QPixmap turtlePicture(int step, const QSize& size)
         painter.drawLine(corner, centre + (corner - centre) * 2.6);
     painter.setPen(QPen(outline, 1.5));
     painter.drawEllipse(shell);
+    painter.restore();
+}
+
+QPixmap turtlePicture(int step, const QSize& size)
+{
+    QPixmap pixmap = transparentPixmap(size);
+    QPainter painter(&pixmap);
+    drawTurtle(painter, step, pixmap.rect());
     return pixmap;
 }
 

@@ -1,6 +1,14 @@
 #include "data/paths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
 
 using namespace zv;
 
@@ -18,3 +26,93 @@ TEST(Paths, TheProgramDirectoryEndsInExactlyOneSeparator)
             QString(expected) + "zv_data.mdb");
     }
 }
+
+namespace {
+
+// A program folder with a shipped data file in it and an empty home for the user's data.
+class DataFilePlaces : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(programDir()));
+        writeFile(programDir() + dataFileName, "shipped");
+    }
+
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(content);
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString programDir() const { return m_root.path() + "/lib/zelvano/"; }
+    QString userDataDir() const { return m_root.path() + "/home/.local/share/zelvano"; }
+    QString userCopy() const { return userDataDir() + "/zv_data.mdb"; }
+
+    QTemporaryDir m_root;
+};
+
+TEST_F(DataFilePlaces, AWritableProgramFolderHasItsDataFileUsedInPlace)
+{
+    const DataFilePlace place = dataFilePlace(programDir(), true, userDataDir());
+    EXPECT_EQ(place.fileInUse, programDir() + "zv_data.mdb");
+    EXPECT_FALSE(place.isUserCopy());
+    EXPECT_EQ(provideUserCopy(place), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(userDataDir())) << "nothing is copied";
+}
+
+TEST_F(DataFilePlaces, AnInstalledProgramGivesEachUserACopyOfTheShippedFile)
+{
+    QFile::setPermissions(programDir() + dataFileName, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    const DataFilePlace place = dataFilePlace(programDir(), false, userDataDir());
+    EXPECT_EQ(place.shippedFile, programDir() + "zv_data.mdb");
+    EXPECT_EQ(place.fileInUse, userCopy());
+    EXPECT_TRUE(place.isUserCopy());
+
+    EXPECT_EQ(provideUserCopy(place), std::nullopt);
+    EXPECT_EQ(contentOf(userCopy()), "shipped");
+    EXPECT_TRUE(QFileInfo(userCopy()).permissions().testFlag(QFileDevice::WriteOwner))
+        << "tests store failed items and reshuffles save in the copy";
+}
+
+TEST_F(DataFilePlaces, TheUsersCopyIsNeverReplaced)
+{
+    const DataFilePlace place = dataFilePlace(programDir(), false, userDataDir());
+    ASSERT_TRUE(QDir().mkpath(userDataDir()));
+    writeFile(userCopy(), "the learner's own order");
+    EXPECT_EQ(provideUserCopy(place), std::nullopt);
+    EXPECT_EQ(contentOf(userCopy()), "the learner's own order");
+}
+
+TEST_F(DataFilePlaces, ACopyThatCannotBeMadeSaysWhyAndLeavesNoFileBehind)
+{
+    QFile::remove(programDir() + dataFileName);
+    const DataFilePlace missingShipped = dataFilePlace(programDir(), false, userDataDir());
+    EXPECT_NE(provideUserCopy(missingShipped), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(userCopy()));
+
+    // A file where the user's data folder should be stops even root.
+    writeFile(programDir() + dataFileName, "shipped");
+    writeFile(m_root.path() + "/blocked", "not a folder");
+    const QString blockedDir = m_root.path() + "/blocked/zelvano";
+    const std::optional<QString> reason = provideUserCopy(dataFilePlace(programDir(), false, blockedDir));
+    ASSERT_NE(reason, std::nullopt);
+    EXPECT_TRUE(reason->contains(blockedDir)) << reason->toStdString();
+}
+
+TEST(Paths, TheProgramsOwnPlaceIsBesideItWhenItsFolderIsWritable)
+{
+    QTemporaryDir programFolder;
+    setAppDirForTesting(programFolder.path());
+    const DataFilePlace place = dataFilePlace();
+    setAppDirForTesting({});
+    EXPECT_EQ(place.fileInUse, programFolder.path() + "/zv_data.mdb");
+}
+
+} // namespace
