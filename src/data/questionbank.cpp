@@ -1,5 +1,7 @@
 #include "data/questionbank.h"
 
+#include "data/schema.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
@@ -32,6 +34,23 @@ std::optional<int> wholeNumber(const QString& cell, int line, const QString& col
                                     .arg(column, cell)
                                     .toStdString());
     return value;
+}
+
+QString cell(const std::optional<int>& number)
+{
+    return number ? QString::number(*number) : QString();
+}
+
+// A sentence's cells in the order of bankColumns.
+QStringList cellsOf(const QuestionRecord& q)
+{
+    return {cell(q.sorszam), cell(q.szint), q.kulcs1, q.kulcs2, cell(q.sorrend2), q.felelet2, q.felelet1,
+        q.mondat, q.a, q.b, q.c, q.d};
+}
+
+std::optional<int> number(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
 }
 
 } // namespace
@@ -88,6 +107,70 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path)
         questions.push_back(q);
     }
     return questions;
+}
+
+bool fitsInCell(const QString& text)
+{
+    return !text.contains('\t') && !text.contains('\n') && !text.contains('\r');
+}
+
+QByteArray questionBankText(const std::vector<QuestionRecord>& questions)
+{
+    QString text = bankColumns.join('\t') + '\n';
+    for (const QuestionRecord& q : questions) {
+        const QStringList cells = cellsOf(q);
+        for (int i = 0; i < cells.size(); ++i)
+            if (!fitsInCell(cells[i]))
+                throw QuestionBankError(QStringLiteral(
+                    "sentence %1: %2 holds a TAB or a line break, which the text form cannot carry")
+                                            .arg(cell(q.sorszam), bankColumns[i])
+                                            .toStdString());
+        text += cells.join('\t') + '\n';
+    }
+    return text.toUtf8();
+}
+
+std::vector<QuestionRecord> readDataFileQuestions(const QString& path)
+{
+    const Connection connection = openConnection(path);
+    Statement select(connection,
+        "SELECT sorszam, szint, kulcs1, kulcs2, sorrend2, felelet2, felelet1, mondat, a, b, c, d "
+        "FROM test1 ORDER BY sorszam IS NULL, sorszam, rowid");
+    std::vector<QuestionRecord> questions;
+    while (select.step()) {
+        QuestionRecord q;
+        q.sorszam = number(select.column(0));
+        q.szint = number(select.column(1));
+        q.kulcs1 = select.column(2).toString();
+        q.kulcs2 = select.column(3).toString();
+        q.sorrend2 = number(select.column(4));
+        q.felelet2 = select.column(5).toString();
+        q.felelet1 = select.column(6).toString();
+        q.mondat = select.column(7).toString();
+        q.a = select.column(8).toString();
+        q.b = select.column(9).toString();
+        q.c = select.column(10).toString();
+        q.d = select.column(11).toString();
+        questions.push_back(q);
+    }
+    return questions;
+}
+
+void writeDataFile(const QString& path, const std::vector<QuestionRecord>& questions)
+{
+    const QString partial = path + ".part";
+    try {
+        const Connection connection = createDataFile(partial);
+        insertQuestions(connection, questions);
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        throw QuestionBankError(QStringLiteral("cannot write %1").arg(path).toStdString());
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "data/records.h"
 #include "data/sqlite.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -19,6 +20,22 @@ public:
 
 // Reads and checks the bank; throws QuestionBankError naming the line at fault.
 std::vector<QuestionRecord> readQuestionBank(const QString& path);
+
+// The bank as text, the inverse of readQuestionBank: the header, then the
+// sentences in the order given, an empty field as an empty cell. Throws
+// QuestionBankError naming the sentence whose field the format cannot carry.
+QByteArray questionBankText(const std::vector<QuestionRecord>& questions);
+
+// Whether a field's text can stand in one cell of the text form (no TAB, no line break).
+bool fitsInCell(const QString& text);
+
+// The sentences of a data file's test1 ordered by sentence number, those
+// without a number last. Throws StoreError when the file cannot be read.
+std::vector<QuestionRecord> readDataFileQuestions(const QString& path);
+
+// Builds a new data file holding the sentences. A file already at `path` is
+// replaced only once the new one is complete; on failure it is left as it was.
+void writeDataFile(const QString& path, const std::vector<QuestionRecord>& questions);
 
 // Appends the sentences to test1, all in one transaction.
 void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions);
