@@ -21,6 +21,7 @@ fail() {
 
 expected=(
   usr/bin/zelvano
+  usr/bin/zvbank
   usr/lib/zelvano/zelvano
   usr/lib/zelvano/zv_data.mdb
   "usr/share/applications/$id.desktop"
