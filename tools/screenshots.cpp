@@ -131,8 +131,8 @@ void renderWindows(int base)
 
     main->findChild<QAction*>("mnuhow")->trigger();
     save(windowRegistry().find(windows::form3), "Form3");
-    save(show(windows::sptest), "stand-in");
-    windowRegistry().unload(windows::sptest);
+    save(show(windows::hibatst), "stand-in");
+    windowRegistry().unload(windows::hibatst);
     renderPracticeWindow();
     windowRegistry().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
