@@ -46,6 +46,10 @@ TestWindow::TestWindow()
 {
     setBackground(background);
     setFont(designFont("MS Sans Serif", 9.75, true));
+    // Labels without a colour of their own, such as the "." after the item number, are white here.
+    QPalette palette = clientArea()->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    clientArea()->setPalette(palette);
     buildButtons();
     m_question = new QuestionPanel(clientArea(), QuestionPanel::Options::OneToFour);
     buildSettingsLabels();
