@@ -58,7 +58,7 @@ TestWindow::TestWindow()
     m_itemTimer->setObjectName("Timer1");
     // Each item of a timed run stays exactly one interval.
     m_itemTimer->setTimerType(Qt::PreciseTimer);
-    m_timeLeft = std::make_unique<TimeLeftDisplay>(clientArea(), twipsRect(120, 1035, 615, 300), m_itemTimer);
+    m_timeLeft = new TimeLeftDisplay(clientArea(), twipsRect(120, 1035, 615, 300), m_itemTimer);
 
     m_questions = new RecordSource("test1", this);
     m_questions->setObjectName("Data1");

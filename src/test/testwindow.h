@@ -95,7 +95,7 @@ private:
     QLabel* m_percentLabel; // Label21
     ClickLabel* m_reviewLink; // Label17
     QTimer* m_itemTimer; // Timer1: the time each item of a timed run stays
-    std::unique_ptr<TimeLeftDisplay> m_timeLeft;
+    TimeLeftDisplay* m_timeLeft;
 
     QMenu* m_settingsMenu; // mnuSettings
     std::unique_ptr<ParametersMenu> m_parameters;
