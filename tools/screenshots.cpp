@@ -102,6 +102,42 @@ void renderPracticeWindow()
     save(practice, "Spgyak-random");
 }
 
+// The test window in its main states: ready, a timed run with the time left, an ordered run
+// with its settings shown, and the score with the link to the failed items.
+void renderTestWindow()
+{
+    using namespace zv;
+    const auto click = [](QWidget* window, const char* name) {
+        QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
+    };
+    const auto choose
+        = [](QWidget* window, const char* name) { window->findChild<QAction*>(name)->trigger(); };
+    Window* test = show(windows::sptest);
+    save(test, "Sptest");
+    saveMenu(test, "mnuSettings", "Sptest-settings-menu");
+    choose(test, "mnuTiempoItem(0)");
+    click(test, "Command3");
+    save(test, "Sptest-timed");
+    click(test, "Command5");
+    windowRegistry().unload(windows::sptest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    test = show(windows::sptest);
+    choose(test, "mnuNúmeroItem(0)");
+    choose(test, "beg(1)");
+    save(test, "Sptest-ready-with-settings");
+    click(test, "Command3");
+    QTest::keyClick(test->focusWidget(), 'c');
+    save(test, "Sptest-ordered");
+    for (int item = 1; item <= 20; ++item) {
+        QTest::keyClick(test->focusWidget(), 'a');
+        click(test, "Command2");
+    }
+    save(test, "Sptest-evaluated");
+    windowRegistry().unload(windows::sptest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void renderWindows(int base)
 {
     using namespace zv;
@@ -131,9 +167,10 @@ void renderWindows(int base)
 
     main->findChild<QAction*>("mnuhow")->trigger();
     save(windowRegistry().find(windows::form3), "Form3");
-    save(show(windows::sptest), "stand-in");
-    windowRegistry().unload(windows::sptest);
+    save(show(windows::hibatst), "stand-in");
+    windowRegistry().unload(windows::hibatst);
     renderPracticeWindow();
+    renderTestWindow();
     windowRegistry().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,76 @@
+// The end of a run: the score, the reset of the settings and the link to the failed items.
+
+#include "test/testwindow.h"
+
+#include "data/runvalues.h"
+#include "shell/clicklabel.h"
+#include "shell/look.h"
+#include "shell/questionpanel.h"
+#include "test/timeleft.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace zv {
+
+// The item on screen counts like any other, and the question source moves on so that the
+// next run does not begin on it.
+void TestWindow::evaluate()
+{
+    m_itemTimer->stop();
+    try {
+        recordAnswer();
+        advanceQuestion();
+    } catch (const StoreError&) {
+        // The score is shown all the same; the item on screen has counted as not right.
+    }
+    m_startMenu->menuAction()->setEnabled(true);
+    m_evaluationButton->hide();
+    evaluateRun();
+}
+
+void TestWindow::evaluateRun()
+{
+    m_question->answerPanel()->hide();
+    m_scorePanel->show();
+    m_startButton->show();
+    m_startButton->setFocus();
+    m_nextButton->hide();
+    m_randomNextButton->hide();
+    m_question->hideQuestion();
+    m_timeLeft->stop();
+    for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_delayLabel, m_sentenceCountLabel})
+        setting->hide();
+
+    // The menus keep their check marks, but nothing is set for the next run.
+    delayMs = 0;
+    sentenceCount = 0;
+    m_orderedMode = false;
+    m_delayLabel->clear();
+    m_sentenceCountLabel->clear();
+
+    // Halves round to the even neighbour: 3 of 8 is 38 %, 1 of 8 is 12 %.
+    scorePercent = std::nearbyint(correctCount * 100.0 / itemCount);
+    m_fractionLabel->setText(QStringLiteral("%1/%2").arg(correctCount).arg(itemCount));
+    m_percentLabel->setText(QStringLiteral("%1%").arg(int(scorePercent)));
+    // By what was kept, not by the score: 199 right of 200 rounds to 100 % and still has an item to review.
+    m_reviewLink->setVisible(m_failedItemsKept > 0);
+}
+
+// Once per evaluation: the review opens on top, and the test window steps out of that layer.
+void TestWindow::openReview()
+{
+    m_scorePanel->hide();
+    m_reviewLink->hide();
+    Window* review = windowRegistry().show(windows::hibatst);
+    makeNotTopmost(this);
+    makeTopmost(review);
+}
+
+} // namespace zv

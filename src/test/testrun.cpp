@@ -1,0 +1,239 @@
+// A run: Start, answering, recording each answer, and moving on in order, at random or on the timer.
+
+#include "test/testwindow.h"
+
+#include "data/recordsource.h"
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/clicklabel.h"
+#include "shell/questionpanel.h"
+#include "test/timeleft.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zv {
+
+namespace {
+
+constexpr LocalizedText failedItemsNotKept {
+    u"The data file %1 cannot be written, so the items you fail from now on in this test cannot be "
+    u"kept for the review. The test goes on, and every answer still counts in the score.",
+    u"A(z) %1 adatfájlba nem lehet írni, ezért a teszt további rossz válaszait nem lehet megőrizni "
+    u"az ismétléshez. A teszt folytatódik, és minden válasz beleszámít az eredménybe.",
+    u"No se puede escribir en el archivo de datos %1: los errores que cometa a partir de ahora en "
+    u"esta prueba no se podrán repasar. La prueba continúa y todas las respuestas cuentan en la "
+    u"puntuación.",
+    u"Le fichier de données %1 ne peut pas être écrit : les erreurs que vous ferez désormais dans ce "
+    u"test ne pourront pas être revues. Le test continue et toutes les réponses comptent dans le "
+    u"score.",
+};
+
+void appendRow(RecordSet& rows, const FailedItemRecord& item)
+{
+    rows.addNew();
+    rows.setValue("hiba", item.hiba);
+    rows.setValue("mondat", item.mondat);
+    rows.setValue("a", item.a);
+    rows.setValue("b", item.b);
+    rows.setValue("c", item.c);
+    rows.setValue("d", item.d);
+    rows.setValue("felelet1", item.felelet1);
+    rows.setValue("felelet2", item.felelet2);
+    rows.update();
+}
+
+// The first row of hiba1 as the data file is delivered with it.
+FailedItemRecord placeholderRow()
+{
+    FailedItemRecord placeholder;
+    placeholder.hiba = "0";
+    placeholder.mondat = "";
+    return placeholder;
+}
+
+} // namespace
+
+// Every kind of run begins on the item on screen; Start fetches nothing.
+void TestWindow::start()
+{
+    m_question->chosenLetterLabel()->setText("0");
+    itemCount = 1;
+    correctCount = 0;
+    itemNumber = 1;
+    m_failedItemsKept = 0;
+    m_failedItemsUnwritable = false;
+    // A run without a number of sentences ends only through Evaluation.
+    m_evaluationButton->setVisible(sentenceCount <= 0);
+    m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+    m_question->answerPanel()->show();
+    m_scorePanel->hide();
+    m_startButton->setText(uiText(3));
+    m_startButton->hide();
+    if (delayMs == 0) {
+        if (m_orderedMode) {
+            m_nextButton->show();
+        } else {
+            m_randomNextButton->show();
+            m_startMenu->menuAction()->setEnabled(false);
+        }
+    }
+    m_question->showQuestion();
+    m_reviewLink->hide();
+    m_question->clearChoice();
+    if (delayMs > 0) {
+        m_nextButton->hide();
+        m_itemTimer->setInterval(delayMs);
+        m_itemTimer->start();
+        m_timeLeft->start();
+    } else {
+        m_timeLeft->stop();
+    }
+    // Enter must never fall through to Close: it means Next, and nothing in a timed run.
+    setFocus();
+    focusNextButton();
+}
+
+void TestWindow::focusNextButton()
+{
+    if (!m_nextButton->isHidden())
+        m_nextButton->setFocus();
+    else if (!m_randomNextButton->isHidden())
+        m_randomNextButton->setFocus();
+}
+
+// Ordered Next; the timer's tick does the same. A failure ends it quietly where it happens.
+void TestWindow::nextInOrder()
+{
+    try {
+        recordAnswer();
+        if (sentenceCount != itemCount) {
+            advanceQuestion();
+            m_question->clearChoice();
+            ++itemNumber;
+            m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+            ++itemCount;
+        } else {
+            endRunByNumber();
+        }
+    } catch (const StoreError&) {
+    }
+}
+
+void TestWindow::timerTick()
+{
+    QApplication::beep();
+    nextInOrder();
+}
+
+// The draw comes before the answer is recorded: a click that cannot draw leaves the item
+// and its answer on screen for the next click, which then records it once.
+void TestWindow::nextAtRandom()
+{
+    try {
+        if (sentenceCount == itemCount) {
+            recordAnswer();
+            endRunByNumber();
+            return;
+        }
+        std::optional<RecordSet> drawn;
+        if (!m_randomDraw.drawInto(drawn, m_questions->database())) {
+            showMessage(uiText(82), MessageIcon::Exclamation);
+            return;
+        }
+        recordAnswer();
+        m_drawTable = std::move(drawn);
+        m_question->clearChoice();
+        ++itemCount;
+        m_question->itemNumberLabel()->setText(QString::number(itemCount));
+        showDrawnItem();
+    } catch (const StoreError&) {
+    }
+}
+
+// A drawn item shows its texts after one blank, as they are then also recorded.
+void TestWindow::showDrawnItem()
+{
+    const RecordSet& row = *m_drawTable;
+    m_question->sentenceLabel()->setText(" " + row.text("mondat"));
+    const char* const optionFields[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i)
+        m_question->optionLabels()[i]->setText(" " + row.text(optionFields[i]));
+    m_question->solutionLetterLabel()->setText(row.text("felelet2"));
+    m_itemIsDrawn = true;
+}
+
+// A right answer counts; any other, or none ("0"), becomes a failed item with the texts as displayed.
+void TestWindow::recordAnswer()
+{
+    if (m_question->answerIsRight()) {
+        ++correctCount;
+    } else {
+        FailedItemRecord item;
+        item.hiba = m_question->chosenLetterLabel()->text();
+        item.mondat = m_question->sentenceLabel()->text();
+        item.a = m_question->optionLabels()[0]->text();
+        item.b = m_question->optionLabels()[1]->text();
+        item.c = m_question->optionLabels()[2]->text();
+        item.d = m_question->optionLabels()[3]->text();
+        const RecordSet& source = m_itemIsDrawn ? *m_drawTable : m_questions->recordset();
+        item.felelet1 = source.text("felelet1");
+        item.felelet2 = m_question->solutionLetterLabel()->text();
+        appendFailedItem(item);
+    }
+    m_question->chosenLetterLabel()->setText("0");
+}
+
+// A table that refused a row is not asked again in this run: the learner is told once and
+// goes on, with the rows kept before standing.
+void TestWindow::appendFailedItem(const FailedItemRecord& item)
+{
+    if (m_failedItemsUnwritable)
+        return;
+    try {
+        RecordSet& rows = m_failedItems->recordset();
+        // The review never shows the table's first row, so an empty table gets its placeholder back first.
+        if (rows.recordCount() == 0)
+            appendRow(rows, placeholderRow());
+        appendRow(rows, item);
+        rows.moveLast();
+        ++m_failedItemsKept;
+    } catch (const StoreError&) {
+        if (m_failedItems->isOpen())
+            m_failedItems->recordset().cancelUpdate();
+        m_failedItemsUnwritable = true;
+        reportUnkeptFailedItems();
+    }
+}
+
+void TestWindow::reportUnkeptFailedItems()
+{
+    showMessage(localized(failedItemsNotKept).arg(m_failedItems->databaseName()), MessageIcon::Exclamation);
+}
+
+// The next record of test1, or after the last one the first again.
+void TestWindow::advanceQuestion()
+{
+    RecordSet& rows = m_questions->recordset();
+    rows.moveNext();
+    if (rows.eof())
+        rows.moveFirst();
+}
+
+// The run is over: Evaluation would record its last item a second time, so it goes, and the
+// Starting point menu comes back as Evaluation would bring it back.
+void TestWindow::endRunByNumber()
+{
+    QApplication::beep();
+    m_itemTimer->stop();
+    m_evaluationButton->hide();
+    m_startMenu->menuAction()->setEnabled(true);
+    evaluateRun();
+}
+
+} // namespace zv

@@ -1,0 +1,55 @@
+// The settings of the next run: the number of sentences, the delay per item and the starting point.
+
+#include "test/testwindow.h"
+
+#include "data/recordsource.h"
+#include "data/runvalues.h"
+#include "shell/menus.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace zv {
+
+// Read by Start and by every move on, so a number chosen during a run moves that run's end.
+void TestWindow::chooseSentenceCount(int item)
+{
+    tickOnly(m_parameters->numberItems, std::size_t(item));
+    sentenceCount = ParametersMenu::sentenceCounts[item];
+    m_sentenceCountLabel->setText(QString::number(sentenceCount));
+    m_sentenceCountCaption->show();
+    m_sentenceCountLabel->show();
+}
+
+// Read only by Start: a delay chosen during a run waits for the next one.
+void TestWindow::chooseDelay(int item)
+{
+    tickOnly(m_parameters->delayItems, std::size_t(item));
+    const int seconds = ParametersMenu::delaySeconds[item];
+    delayMs = seconds * 1000;
+    m_delayLabel->setText(QString::number(seconds) + " s");
+    m_delayCaption->show();
+    m_delayLabel->show();
+}
+
+// The question source moves at once, also during a run; the check mark stays on the first item.
+void TestWindow::chooseStartingPoint(int item)
+{
+    m_startCriterion = startCriterion(item);
+    findStartingPoint();
+    m_orderedMode = true;
+}
+
+// From the first record of test1 read afresh, the next record that meets the criterion:
+// the first record itself is never the starting point. Without a match, or on a failure,
+// the source stays where it is.
+void TestWindow::findStartingPoint()
+{
+    try {
+        m_questions->refresh();
+        m_questions->recordset().findNext(m_startCriterion);
+    } catch (const StoreError&) {
+    }
+}
+
+} // namespace zv

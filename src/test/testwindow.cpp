@@ -1,0 +1,203 @@
+#include "test/testwindow.h"
+
+#include "data/recordsource.h"
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/clicklabel.h"
+#include "shell/designlabels.h"
+#include "shell/look.h"
+#include "shell/menus.h"
+#include "shell/questionpanel.h"
+#include "test/timeleft.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zv {
+
+namespace {
+
+const QColor background = bgrColor(0x00004080);
+const QColor darkRed = bgrColor(0x00000080);
+const QColor deepRed = bgrColor(0x00000040);
+
+// The captions of the Starting point items, fixed in every language.
+constexpr std::array<const char*, startingPointCount> startingPointCaptions {
+    "&1", "&51", "&101", "&151", "&201", "&251", "&301"};
+
+// A caption of the settings display: white on the window's background, ending where its value begins.
+QLabel* settingCaption(QWidget* client, const char* name, const QRect& place)
+{
+    QLabel* caption = hiddenLabel(client, name, place);
+    paintLabel(caption, background, Qt::white, false);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return caption;
+}
+
+} // namespace
+
+TestWindow::TestWindow()
+    : TaskWindow(designName)
+{
+    setBackground(background);
+    setFont(designFont("MS Sans Serif", 9.75, true));
+    // Labels without a colour of their own, such as the "." after the item number, are white here.
+    QPalette palette = clientArea()->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    clientArea()->setPalette(palette);
+    buildButtons();
+    m_question = new QuestionPanel(clientArea(), QuestionPanel::Options::OneToFour);
+    buildSettingsLabels();
+    buildScorePanel();
+    m_itemTimer = new QTimer(this);
+    m_itemTimer->setObjectName("Timer1");
+    // Each item of a timed run stays exactly one interval.
+    m_itemTimer->setTimerType(Qt::PreciseTimer);
+    m_timeLeft = new TimeLeftDisplay(clientArea(), twipsRect(120, 1035, 615, 300), m_itemTimer);
+
+    m_questions = new RecordSource("test1", this);
+    m_questions->setObjectName("Data1");
+    m_questions->setReadOnly(true);
+    m_question->bindTo(m_questions);
+    m_failedItems = new RecordSource("hiba1", this);
+    m_failedItems->setObjectName("Data2");
+
+    buildMenus();
+    setClientSize(twipsSize(9630, 6015));
+    setKeyPreview(true);
+    connectControls();
+}
+
+TestWindow::~TestWindow() = default;
+
+void TestWindow::buildButtons()
+{
+    QWidget* client = clientArea();
+    m_startButton = designButton(client, "Command3", twipsRect(3720, 1200, 2055, 1095));
+    m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
+    // The random Next stands just below the ordered one; only one of them is ever shown.
+    m_nextButton = designButton(client, "Command2", twipsRect(3960, 2640, 1575, 495));
+    m_randomNextButton = designButton(client, "Command4", twipsRect(3960, 2760, 1575, 495));
+    m_evaluationButton = designButton(client, "Command5", twipsRect(120, 5400, 1815, 495));
+    m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
+    for (QPushButton* hidden : {m_nextButton, m_randomNextButton, m_evaluationButton})
+        hidden->hide();
+}
+
+// The chosen number of sentences and delay, along the top.
+void TestWindow::buildSettingsLabels()
+{
+    QWidget* client = clientArea();
+    m_sentenceCountCaption = settingCaption(client, "Label19", twipsRect(120, 120, 3015, 375));
+    m_sentenceCountLabel = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
+    m_delayCaption = settingCaption(client, "Label20", twipsRect(3840, 120, 1695, 375));
+    m_delayLabel = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
+}
+
+// The score where the answer panel stood, and beside it the link to the failed items.
+void TestWindow::buildScorePanel()
+{
+    QWidget* client = clientArea();
+    m_scorePanel = new QFrame(client);
+    m_scorePanel->setObjectName("Frame3D2");
+    m_scorePanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
+    paintRaisedPanel(m_scorePanel);
+    m_scorePanel->hide();
+    m_fractionLabel = valueLabel(m_scorePanel, "Label18", twipsRect(120, 120, 2175, 495), darkRed, 13.5);
+    m_percentLabel = valueLabel(m_scorePanel, "Label21", twipsRect(120, 735, 2175, 495), deepRed, 13.5);
+    m_fractionLabel->show();
+    m_percentLabel->show();
+
+    m_reviewLink = hiddenLabel<ClickLabel>(client, "Label17", twipsRect(6240, 3360, 3255, 1350));
+    paintLabel(m_reviewLink, deepRed, Qt::white, true);
+    m_reviewLink->setWordWrap(true);
+    m_reviewLink->setAlignment(Qt::AlignCenter);
+    m_reviewLink->setCursor(Qt::PointingHandCursor);
+}
+
+void TestWindow::buildMenus()
+{
+    buildTasksMenu();
+    m_settingsMenu = newMenu(this, "mnuSettings");
+    m_parameters = std::make_unique<ParametersMenu>(
+        m_settingsMenu, std::array<const char*, 3> {"10sec", "20sec", "30sec"});
+    m_startMenu = newMenu(m_settingsMenu, "mnuStart");
+    fillArray(m_startItems, m_startMenu, "beg");
+    setCaptions(m_startItems, startingPointCaptions);
+    m_startItems[0]->setChecked(true);
+    m_settingsMenu->addMenu(m_startMenu);
+    menuBar()->addMenu(m_settingsMenu);
+}
+
+void TestWindow::connectControls()
+{
+    connect(m_closeButton, &QPushButton::clicked, this, &TestWindow::closeTest);
+    connect(m_startButton, &QPushButton::clicked, this, &TestWindow::start);
+    connect(m_nextButton, &QPushButton::clicked, this, &TestWindow::nextInOrder);
+    connect(m_randomNextButton, &QPushButton::clicked, this, &TestWindow::nextAtRandom);
+    connect(m_evaluationButton, &QPushButton::clicked, this, &TestWindow::evaluate);
+    connect(m_itemTimer, &QTimer::timeout, this, &TestWindow::timerTick);
+    connect(m_reviewLink, &ClickLabel::clicked, this, &TestWindow::openReview);
+    connect(m_question, &QuestionPanel::chosen, this, &TestWindow::focusNextButton);
+    // Whenever Data1 moves, the item on screen is its current record again.
+    connect(m_questions, &RecordSource::currentChanged, this, [this] { m_itemIsDrawn = false; });
+
+    for (int i = 0; i < int(m_parameters->numberItems.size()); ++i)
+        connect(
+            m_parameters->numberItems[i], &QAction::triggered, this, [this, i] { chooseSentenceCount(i); });
+    for (int i = 0; i < int(m_parameters->delayItems.size()); ++i)
+        connect(m_parameters->delayItems[i], &QAction::triggered, this, [this, i] { chooseDelay(i); });
+    for (int i = 0; i < int(m_startItems.size()); ++i)
+        connect(m_startItems[i], &QAction::triggered, this, [this, i] { chooseStartingPoint(i); });
+}
+
+void TestWindow::load()
+{
+    placeOnLoad();
+    localizeTestWindow();
+    m_questions->setDatabaseName(dbPath);
+    m_failedItems->setDatabaseName(dbPath);
+}
+
+void TestWindow::localizeTestWindow()
+{
+    const std::pair<QPushButton*, int> buttons[] = {{m_nextButton, 5}, {m_startButton, 2},
+        {m_randomNextButton, 5}, {m_evaluationButton, 11}, {m_closeButton, 4}};
+    for (const auto& [button, offset] : buttons)
+        button->setText(uiText(offset));
+    localizeTasksMenu();
+    m_settingsMenu->setTitle(uiText(27));
+    m_parameters->localize();
+    m_startMenu->setTitle(uiText(38));
+    setAccessKeyCaption(m_delayCaption, uiText(36));
+    setAccessKeyCaption(m_sentenceCountCaption, uiText(35));
+    m_reviewLink->setText(uiText(83));
+    localizeCaption();
+}
+
+void TestWindow::previewKey(QKeyEvent* event)
+{
+    m_question->previewKey(event);
+}
+
+void TestWindow::closeTest()
+{
+    windowRegistry().show(windows::mainform);
+    // The review goes with the test window, and its unload step clears the failed items.
+    windowRegistry().unload(windows::hibatst);
+    windowRegistry().unload(objectName());
+}
+
+void TestWindow::unloadHandling()
+{
+    // The window is destroyed only once the event loop comes round; no tick may record an item before.
+    m_itemTimer->stop();
+    m_timeLeft->stop();
+}
+
+} // namespace zv

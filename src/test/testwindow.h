@@ -1,0 +1,119 @@
+#pragma once
+
+#include "data/randomdraw.h"
+#include "data/records.h"
+#include "data/startingpoints.h"
+#include "shell/taskwindow.h"
+#include "shell/windowregistry.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace zv {
+
+class ClickLabel;
+class QuestionPanel;
+class RecordSource;
+class TimeLeftDisplay;
+struct ParametersMenu;
+
+// The test window: a run of sentences answered without feedback, in the order
+// of the question table from a starting point, drawn at random, or timed, and
+// scored at the end. Every item answered wrongly or left unanswered is appended
+// to the failed-items table, which the review window replays.
+class TestWindow : public TaskWindow {
+    Q_OBJECT
+
+public:
+    static constexpr const char* designName = windows::sptest;
+
+    TestWindow();
+    ~TestWindow() override;
+
+protected:
+    void load() override;
+    void unloadHandling() override;
+    void closeRequested() override { closeTest(); }
+    void previewKey(QKeyEvent* event) override;
+
+private:
+    void buildButtons();
+    void buildSettingsLabels();
+    void buildScorePanel();
+    void buildMenus();
+    void connectControls();
+    void localizeTestWindow();
+    // Close: back to the main window, taking the review window with it.
+    void closeTest();
+
+    // Settings.
+    void chooseSentenceCount(int item);
+    void chooseDelay(int item);
+    void chooseStartingPoint(int item);
+    void findStartingPoint();
+
+    // The run.
+    void start();
+    void focusNextButton();
+    void nextInOrder();
+    void nextAtRandom();
+    void timerTick();
+    void recordAnswer();
+    void appendFailedItem(const FailedItemRecord& item);
+    void reportUnkeptFailedItems();
+    void advanceQuestion();
+    // The last item of a run with a number of sentences has been answered.
+    void endRunByNumber();
+    void showDrawnItem();
+
+    // Evaluation.
+    void evaluate();
+    void evaluateRun();
+    void openReview();
+
+    QPushButton* m_startButton; // Command3
+    QPushButton* m_nextButton; // Command2: next in an ordered run
+    QPushButton* m_randomNextButton; // Command4: next in a random run
+    QPushButton* m_evaluationButton; // Command5
+    QPushButton* m_closeButton; // Command6
+
+    QuestionPanel* m_question;
+    QLabel* m_sentenceCountCaption; // Label19
+    QLabel* m_sentenceCountLabel; // Label25
+    QLabel* m_delayCaption; // Label20
+    QLabel* m_delayLabel; // Label23
+    QFrame* m_scorePanel; // Frame3D2
+    QLabel* m_fractionLabel; // Label18
+    QLabel* m_percentLabel; // Label21
+    ClickLabel* m_reviewLink; // Label17
+    QTimer* m_itemTimer; // Timer1: the time each item of a timed run stays
+    TimeLeftDisplay* m_timeLeft;
+
+    QMenu* m_settingsMenu; // mnuSettings
+    std::unique_ptr<ParametersMenu> m_parameters;
+    QMenu* m_startMenu; // mnuStart
+    std::array<QAction*, startingPointCount> m_startItems; // beg
+
+    RecordSource* m_questions; // Data1: test1, read-only
+    RecordSource* m_failedItems; // Data2: hiba1, failed items are appended
+    std::optional<RecordSet> m_drawTable; // test1 by sentence number, for random items
+    RandomDraw m_randomDraw;
+    QString m_startCriterion;
+    bool m_orderedMode = false;
+    // The item on screen was drawn at random rather than being the current record of Data1.
+    bool m_itemIsDrawn = false;
+
+    // This run: how many failed items were appended, and whether hiba1 refused one.
+    int m_failedItemsKept = 0;
+    bool m_failedItemsUnwritable = false;
+};
+
+} // namespace zv

@@ -1,0 +1,180 @@
+#include "test/testmodetest.h"
+
+#include "data/runvalues.h"
+#include "shell/look.h"
+#include "shell/standinwindow.h"
+
+#include <QTest>
+
+using namespace zv;
+using namespace zv::testing;
+
+namespace {
+
+// A review window that records whether its unload handling ran.
+class ReviewProbe : public StandInWindow {
+public:
+    explicit ReviewProbe(bool* unloaded)
+        : StandInWindow(windows::hibatst)
+        , m_unloaded(unloaded)
+    {
+    }
+
+protected:
+    void unloadHandling() override { *m_unloaded = true; }
+
+private:
+    bool* m_unloaded;
+};
+
+bool topmost(QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+} // namespace
+
+class TestWindowTest : public TestModeTest {
+protected:
+    TestWindowTest()
+    {
+        windowRegistry().registerWindow(
+            windows::hibatst, [this] { return new ReviewProbe(&reviewUnloaded); });
+    }
+
+    // An ordered run of one sentence answered wrongly, evaluated, and the link clicked.
+    void openReviewFromTheScore()
+    {
+        choose("beg(0)");
+        clickOn("Command3");
+        type('a');
+        clickOn("Command5");
+        ASSERT_TRUE(visible("Label17"));
+        QTest::mouseClick(label("Label17"), Qt::LeftButton);
+    }
+
+    bool reviewUnloaded = false;
+};
+
+TEST_F(TestWindowTest, LoadsReadyWithItsTextsInTheWorkingLanguage)
+{
+    struct Case {
+        int base;
+        QString caption, start, next, evaluation, close, tasks, settings, number, delay, startingPoint;
+    };
+    const Case cases[] = {
+        {englishBase, "Zelvano Hungarian  ----  Test", "&Start", "&Next", "E&valuation", "&Close", "Tas&ks",
+            "Settin&gs", "&Number of sentences...", "&Delay...", "&Starting point..."},
+        {hungarianBase, "Zelvano Hungarian  ----  Teszt", "St&art", "Kö&vetkező", "Értéke&lés", "&Bezár",
+            "Üzemmó&d", "&Beállítások", "&Mondatszám...", "Vá&rakozás...", "&Kezdőpont..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        windowRegistry().destroyAll();
+        processEvents();
+        langBase = c.base;
+        Window* window = open();
+
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_TRUE(topmost(window));
+        EXPECT_EQ(window->palette().color(QPalette::Window), bgrColor(0x00004080));
+        EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
+        EXPECT_EQ(button("Command3")->text(), c.start);
+        EXPECT_EQ(button("Command2")->text(), c.next);
+        EXPECT_EQ(button("Command4")->text(), c.next);
+        EXPECT_EQ(button("Command5")->text(), c.evaluation);
+        EXPECT_EQ(button("Command6")->text(), c.close);
+        EXPECT_EQ(child<QMenu>(window, "mnuTasks")->title(), c.tasks);
+        EXPECT_EQ(child<QMenu>(window, "mnuSettings")->title(), c.settings);
+        EXPECT_EQ(child<QMenu>(window, "mnuNumber")->title(), c.number);
+        EXPECT_EQ(child<QMenu>(window, "mnuDelay")->title(), c.delay);
+        EXPECT_EQ(child<QMenu>(window, "mnuStart")->title(), c.startingPoint);
+        EXPECT_EQ(label("Label17")->text(),
+            langBase == englishBase
+                ? "If you want to see the items you failed to answer correctly, click here."
+                : "Ha látni akarja azokat a mondatokat, melyekre rossz megoldást adott, kattintson ide!");
+        EXPECT_EQ(item("mnuZelvano")->text(), "&Zelvano");
+        EXPECT_FALSE(item("mnuTest")->isEnabled());
+        EXPECT_FALSE(item("mnuDatabase")->isEnabled());
+        EXPECT_TRUE(item("mnuPractice")->isEnabled());
+        EXPECT_EQ(item("beg(1)")->text(), "&51");
+        EXPECT_EQ(item("mnuTiempoItem(2)")->text(), "30sec");
+        // The first items carry the check marks, but nothing is set yet.
+        EXPECT_EQ(tickedItems(), QStringList({"beg(0)", "mnuNúmeroItem(0)", "mnuTiempoItem(0)"}));
+        EXPECT_EQ(sentenceCount, 0);
+        EXPECT_EQ(delayMs, 0);
+        // Data1 stands on the table's first record.
+        EXPECT_EQ(sentenceShown(), 1);
+    }
+}
+
+TEST_F(TestWindowTest, CloseReturnsToTheMainWindowAndUnloadsTheReview)
+{
+    open();
+    openReviewFromTheScore();
+    clickOn("Command6");
+    processEvents();
+
+    EXPECT_TRUE(reviewUnloaded);
+    EXPECT_EQ(window(windows::hibatst), nullptr);
+    EXPECT_EQ(window(windows::sptest), nullptr);
+    ASSERT_NE(window(windows::mainform), nullptr);
+    EXPECT_TRUE(window(windows::mainform)->isVisible());
+
+    // With no review open, Close has nothing to unload.
+    reviewUnloaded = false;
+    open();
+    clickOn("Command6");
+    processEvents();
+    EXPECT_FALSE(reviewUnloaded);
+    EXPECT_EQ(window(windows::sptest), nullptr);
+}
+
+TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
+{
+    const std::pair<const char*, const char*> ways[]
+        = {{"mnuZelvano", windows::mainform}, {"mnuPractice", windows::spgyak}};
+    for (const auto& [entry, next] : ways) {
+        SCOPED_TRACE(entry);
+        windowRegistry().destroyAll();
+        processEvents();
+        open();
+        openReviewFromTheScore();
+        choose(entry);
+        processEvents();
+
+        EXPECT_EQ(window(windows::sptest), nullptr);
+        ASSERT_NE(window(next), nullptr);
+        EXPECT_TRUE(window(next)->isVisible());
+        ASSERT_NE(window(windows::hibatst), nullptr);
+        EXPECT_TRUE(window(windows::hibatst)->isVisible());
+        EXPECT_FALSE(reviewUnloaded);
+    }
+}
+
+TEST_F(TestWindowTest, AltF4DoesWhatCloseDoes)
+{
+    open();
+    openReviewFromTheScore();
+    test()->close();
+    processEvents();
+    EXPECT_TRUE(reviewUnloaded);
+    EXPECT_EQ(window(windows::sptest), nullptr);
+    EXPECT_NE(window(windows::mainform), nullptr);
+}
+
+TEST_F(TestWindowTest, TheLinkShowsTheReviewOnTopOfTheTestWindow)
+{
+    open();
+    openReviewFromTheScore();
+
+    Window* review = window(windows::hibatst);
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_TRUE(topmost(review));
+    EXPECT_FALSE(topmost(test()));
+    EXPECT_TRUE(test()->isVisible());
+    // Reviewing: the score and the link are gone until the next evaluation.
+    EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
+    EXPECT_EQ(button("Command3")->text(), "Re&start");
+}
