@@ -13,6 +13,7 @@
 #include "shell/pictures.h"
 #include "shell/standinwindow.h"
 #include "shell/windowregistry.h"
+#include "test/reviewwindow.h"
 
 #include <QApplication>
 
@@ -29,9 +30,10 @@ void registerProgramWindows()
     registry.registerWindow(windows::sobre, [] { return new AboutWindow; });
     registry.registerWindow(windows::mainform, [] { return new MainWindow; });
     registry.registerWindow(windows::form3, [] { return new HowToWindow; });
-    for (const char* name : {windows::sptest, windows::hibatst, windows::form1})
+    for (const char* name : {windows::sptest, windows::form1})
         registry.registerWindow(name, [name] { return new StandInWindow(name); });
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
+    registry.registerWindow(windows::hibatst, [] { return new ReviewWindow; });
 }
 
 namespace {

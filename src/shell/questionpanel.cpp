@@ -105,11 +105,21 @@ void QuestionPanel::bindTo(RecordSource* source)
 
 void QuestionPanel::showQuestion()
 {
+    setQuestionVisible(true);
+}
+
+void QuestionPanel::hideQuestion()
+{
+    setQuestionVisible(false);
+}
+
+void QuestionPanel::setQuestionVisible(bool visible)
+{
     for (QLabel* label : {m_itemNumber, m_dot, m_sentence})
-        label->show();
+        label->setVisible(visible);
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        m_tags[i]->show();
-        m_options[i]->show();
+        m_tags[i]->setVisible(visible);
+        m_options[i]->setVisible(visible);
     }
 }
 

@@ -42,6 +42,7 @@ public:
 
     // The item number, its ".", the sentence, the options and their tags.
     void showQuestion();
+    void hideQuestion();
 
     // Marks option 0 to 3 (A to D) as the answer and announces it.
     void choose(int option);
@@ -68,6 +69,7 @@ signals:
 
 private:
     void buildAnswerPanel(Options options);
+    void setQuestionVisible(bool visible);
 
     QLabel* m_itemNumber; // Label22
     QLabel* m_dot; // Label11
