@@ -37,6 +37,10 @@ ReviewWindow::ReviewWindow()
     : TaskWindow(designName)
 {
     setBackground(background);
+    // Captions straight on the dark background (the item number's ".", "/", "Your guess was:") are white.
+    QPalette captions = palette();
+    captions.setColor(QPalette::WindowText, Qt::white);
+    setPalette(captions);
     setFont(designFont("MS Sans Serif", 8.25, true));
     buildButtons();
     m_question = new QuestionPanel(clientArea(), QuestionPanel::Options::OneToFour);
@@ -77,7 +81,6 @@ void ReviewWindow::buildLabels()
 {
     QWidget* client = clientArea();
     m_guessCaption = hiddenLabel(client, "Label21", twipsRect(5880, 3360, 3015, 375));
-    paintLabel(m_guessCaption, background, Qt::white, false);
     m_guessCaption->setFont(designFont("Times New Roman", 12, true));
     m_guessCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_guess = valueLabel(client, "Label23", twipsRect(9000, 3360, 495, 375), darkRed, 13.5);
@@ -90,7 +93,6 @@ void ReviewWindow::buildLabels()
 
     m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), darkGreen, 12);
     m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
-    paintLabel(m_slash, background, Qt::white, false);
     m_slash->setAlignment(Qt::AlignCenter);
     m_slash->setFont(designFont("MS Sans Serif", 13.5, true));
     m_failedCount = valueLabel(client, "Label31", twipsRect(8640, 120, 855, 375), darkGreen, 12);
