@@ -107,7 +107,7 @@ void ReviewWindow::connectControls()
     connect(m_lastButton, &QPushButton::clicked, this, &ReviewWindow::moveToLast);
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
-    connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
 
@@ -168,16 +168,15 @@ void ReviewWindow::hideSolutionAndVerdict()
     m_solutionText->hide();
 }
 
-void ReviewWindow::close()
+// The window's unload deletes the failed items; the next review is a new window with "&Start".
+void ReviewWindow::closeReview()
 {
-    m_startButton->setText(uiText(2));
-    deleteFailedItems();
-    hideSolutionAndVerdict();
     // The test window goes back on top, created hidden for it if it is gone.
     makeTopmost(windowRegistry().ensure(windows::sptest));
     windowRegistry().unload(windows::hibatst);
 }
 
+// Also when the test window's Close unloads the review, started or not.
 void ReviewWindow::unloadHandling()
 {
     deleteFailedItems();
@@ -186,9 +185,6 @@ void ReviewWindow::unloadHandling()
 // Every row of hiba1 but the first, the placeholder, on the rows as they are now.
 void ReviewWindow::deleteFailedItems()
 {
-    // Told once; the failed items stay in the file for the next review.
-    if (m_deletionFailed)
-        return;
     try {
         m_failedItems->refresh();
         RecordSet& rows = m_failedItems->recordset();
@@ -201,7 +197,7 @@ void ReviewWindow::deleteFailedItems()
             rows.moveNext();
         }
     } catch (const StoreError&) {
-        m_deletionFailed = true;
+        // Nothing is lost: the failed items stay in the file for the next review.
         showMessage(localized(cannotDeleteText).arg(m_failedItems->databaseName()), MessageIcon::Critical);
     }
 }

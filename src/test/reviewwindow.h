@@ -30,7 +30,7 @@ public:
 protected:
     void load() override;
     void unloadHandling() override;
-    void closeRequested() override { close(); }
+    void closeRequested() override { closeReview(); }
     void previewKey(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -58,8 +58,8 @@ private:
     // Runs one move; a move that returns false, or fails, changes nothing at all.
     void browse(const std::function<bool(RecordSet&)>& move);
 
-    // Close: every failed item deleted, the test window back on top, this window unloaded.
-    void close();
+    // Close: the test window back on top, this window unloaded, every failed item deleted.
+    void closeReview();
     void deleteFailedItems();
 
     QPushButton* m_startButton; // Command1
@@ -82,7 +82,6 @@ private:
     RecordSource* m_failedItems; // Data1, over hiba1
 
     int m_reviewRowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
-    bool m_deletionFailed = false; // the failed items could not be deleted, and the learner was told
 };
 
 } // namespace zv

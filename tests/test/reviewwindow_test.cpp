@@ -320,7 +320,7 @@ TEST_F(ReviewWindowTest, FailedItemsThatCannotBeDeletedAreReportedOnceAndKept)
 
     clickOn("Command6");
     processEvents();
-    ASSERT_EQ(dialogs.messages.size(), 1) << "Close and the unload after it report it once";
+    ASSERT_EQ(dialogs.messages.size(), 1) << "reported once";
     EXPECT_TRUE(dialogs.messages[0].text.contains(file->path()));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(window(windows::hibatst), nullptr);
