@@ -3,7 +3,9 @@
 // (a copy of DATA_FILE is what the main window's reshuffle works on).
 
 #include "app/application.h"
+#include "data/database.h"
 #include "data/paths.h"
+#include "data/questionbank.h"
 #include "data/runvalues.h"
 #include "shell/dialogs.h"
 #include "shell/look.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -36,6 +39,11 @@ void save(QWidget* widget, const QString& name)
 zv::Window* show(const char* name)
 {
     return zv::windowRegistry().show(name);
+}
+
+void click(QWidget* window, const char* name)
+{
+    QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
 }
 
 // Shows each message box without waiting for an answer and keeps its picture
@@ -75,9 +83,6 @@ void saveMenu(QWidget* window, const char* menuName, const QString& name)
 void renderPracticeWindow()
 {
     using namespace zv;
-    const auto click = [](QWidget* window, const char* name) {
-        QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
-    };
     Window* practice = show(windows::spgyak);
     save(practice, "Spgyak");
     saveMenu(practice, "mnuSettings", "Spgyak-settings-menu");
@@ -138,6 +143,70 @@ void renderTestWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The first sentences of the bank as a test run records them when they are answered
+// wrongly: a wrong letter, and "0" for the second, which was skipped.
+void recordFailedItems(int count)
+{
+    using namespace zv;
+    const Database database = Database::open(dbPath);
+    RecordSet sentences = database.openSnapshot("test1");
+    std::vector<FailedItemRecord> items;
+    for (int i = 0; i < count && !sentences.eof(); ++i, sentences.moveNext()) {
+        const QString solution = sentences.text("felelet2");
+        const QString guess = i == 1 ? "0" : solution == "A" ? "B" : "A";
+        items.push_back({guess, sentences.text("mondat"), sentences.text("a"), sentences.text("b"),
+            sentences.text("c"), sentences.text("d"), sentences.text("felelet1"), solution});
+    }
+    insertFailedItems(database.connection(), items);
+}
+
+// Chooses the solution's letter, or (right false) another one, by its option button.
+void answer(QWidget* review, bool right)
+{
+    const QString solution = review->findChild<QLabel*>("Label10")->text();
+    int option = solution.isEmpty() ? 0 : solution[0].unicode() - 'A';
+    if (!right)
+        option = option == 0 ? 1 : 0;
+    click(review, qPrintable(QString("Option3D%1").arg(option + 1)));
+}
+
+// The review in its main states, opened as the test window's link opens it: ready,
+// the first failed item answered wrongly again with the solution, the last one
+// answered rightly, the end of the pass and the ready state after it, and Start
+// once Close has deleted the failed items.
+void renderReviewWindow()
+{
+    using namespace zv;
+    recordFailedItems(3);
+    Window* test = show(windows::sptest);
+    Window* review = show(windows::hibatst);
+    makeNotTopmost(test);
+    makeTopmost(review);
+    save(review, "Hibatst");
+    click(review, "Command1");
+    save(review, "Hibatst-item");
+    answer(review, false);
+    click(review, "Command8");
+    save(review, "Hibatst-wrong-solution");
+    click(review, "Command7");
+    answer(review, true);
+    save(review, "Hibatst-last-right");
+    click(review, "Command4");
+    click(review, "Command4");
+    pictureDialogs.nextName = "Hibatst-last-item";
+    click(review, "Command4");
+    save(review, "Hibatst-restart");
+    click(review, "Command6");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    review = show(windows::hibatst);
+    pictureDialogs.nextName = "Hibatst-no-failed-items";
+    click(review, "Command1");
+    windowRegistry().unload(windows::hibatst);
+    windowRegistry().unload(windows::sptest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void renderWindows(int base)
 {
     using namespace zv;
@@ -167,10 +236,11 @@ void renderWindows(int base)
 
     main->findChild<QAction*>("mnuhow")->trigger();
     save(windowRegistry().find(windows::form3), "Form3");
-    save(show(windows::hibatst), "stand-in");
-    windowRegistry().unload(windows::hibatst);
+    save(show(windows::form1), "stand-in");
+    windowRegistry().unload(windows::form1);
     renderPracticeWindow();
     renderTestWindow();
+    renderReviewWindow();
     windowRegistry().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -13,6 +13,7 @@
 #include "shell/pictures.h"
 #include "shell/standinwindow.h"
 #include "shell/windowregistry.h"
+#include "test/reviewwindow.h"
 #include "test/testwindow.h"
 
 #include <QApplication>
@@ -30,10 +31,10 @@ void registerProgramWindows()
     registry.registerWindow(windows::sobre, [] { return new AboutWindow; });
     registry.registerWindow(windows::mainform, [] { return new MainWindow; });
     registry.registerWindow(windows::form3, [] { return new HowToWindow; });
-    for (const char* name : {windows::hibatst, windows::form1})
-        registry.registerWindow(name, [name] { return new StandInWindow(name); });
+    registry.registerWindow(windows::form1, [] { return new StandInWindow(windows::form1); });
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
     registry.registerWindow(windows::sptest, [] { return new TestWindow; });
+    registry.registerWindow(windows::hibatst, [] { return new ReviewWindow; });
 }
 
 namespace {

@@ -1,0 +1,168 @@
+// A pass over the failed items: Start, the counting Next, the end of the pass and the browsing bar.
+
+#include "test/reviewwindow.h"
+
+#include "data/recordsource.h"
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/questionpanel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zv {
+
+namespace {
+
+constexpr LocalizedText noFailedItemsText {
+    u"There are no failed items to review.",
+    u"Nincs átnézendő hibás válasz.",
+    u"No hay respuestas erróneas que revisar.",
+    u"Il n'y a pas d'erreurs à revoir.",
+};
+
+} // namespace
+
+// Shows the first failed item, counted afresh so that items recorded since the
+// window opened are in. Any failure of the data file ends it quietly.
+void ReviewWindow::start()
+{
+    m_startButton->hide();
+    for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_closeButton,
+             m_lastButton, m_solutionButton})
+        button->show();
+    m_firstButton->setFocus();
+    m_firstButton->setDefault(true);
+    m_question->answerPanel()->show();
+    m_question->showQuestion();
+    m_guessCaption->show();
+    m_guess->show();
+    m_question->clearChoice();
+    try {
+        m_failedItems->refresh();
+        RecordSet& rows = m_failedItems->recordset();
+        m_reviewRowCount = rows.recordCount();
+        // Only the placeholder: there is no row to show, nor a position of one.
+        if (m_reviewRowCount <= 1) {
+            showMessage(localized(noFailedItemsText), MessageIcon::Information);
+            showReadyState();
+            return;
+        }
+        rows.moveFirst();
+        rows.moveNext();
+    } catch (const StoreError&) {
+        return;
+    }
+    itemNumber = 1;
+    m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+    m_failedCount->setText(QString::number(m_reviewRowCount - 1));
+    for (QLabel* label : {m_position, m_failedCount, m_slash})
+        label->show();
+    showReviewPosition();
+}
+
+// The next failed item, counted; after the last one the pass is over.
+void ReviewWindow::nextItem()
+{
+    try {
+        RecordSet& rows = m_failedItems->recordset();
+        if (!rows.eof())
+            rows.moveNext();
+        if (!rows.eof()) {
+            m_question->clearChoice();
+            ++itemNumber;
+            m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+            hideSolutionAndVerdict();
+            showReviewPosition();
+            return;
+        }
+    } catch (const StoreError&) {
+        return;
+    }
+    endPass();
+}
+
+void ReviewWindow::endPass()
+{
+    showMessage(uiText(84), MessageIcon::Information);
+    m_startButton->setText(uiText(3));
+    showReadyState();
+}
+
+// Start and Close alone. The position display goes too: past the last row there is no position to show.
+void ReviewWindow::showReadyState()
+{
+    m_question->answerPanel()->hide();
+    m_startButton->show();
+    m_firstButton->setDefault(false);
+    for (QPushButton* button :
+        {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_lastButton, m_solutionButton})
+        button->hide();
+    m_question->hideQuestion();
+    hideSolutionAndVerdict();
+    for (QLabel* label : {m_guessCaption, m_guess, m_position, m_slash, m_failedCount})
+        label->hide();
+}
+
+// The placeholder is position 0, so the failed items count from 1.
+void ReviewWindow::showReviewPosition()
+{
+    m_position->setText(QString::number(m_failedItems->recordset().absolutePosition()));
+}
+
+void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
+{
+    try {
+        RecordSet& rows = m_failedItems->recordset();
+        if (rows.recordCount() <= 1 || !move(rows))
+            return;
+    } catch (const StoreError&) {
+        return;
+    }
+    // The solution stays as it is: if it is on show, it is now the new row's.
+    m_question->hideVerdict();
+    m_question->clearChoice();
+    m_firstButton->setFocus();
+    showReviewPosition();
+}
+
+void ReviewWindow::moveToFirst()
+{
+    browse([](RecordSet& rows) {
+        rows.moveFirst();
+        rows.moveNext();
+        return true;
+    });
+}
+
+void ReviewWindow::moveToPrevious()
+{
+    browse([](RecordSet& rows) {
+        // Never back onto the placeholder.
+        if (!rows.eof() && rows.absolutePosition() <= 1)
+            return false;
+        rows.movePrevious();
+        return true;
+    });
+}
+
+void ReviewWindow::moveToNext()
+{
+    browse([](RecordSet& rows) {
+        if (rows.eof() || rows.absolutePosition() >= rows.recordCount() - 1)
+            return false;
+        rows.moveNext();
+        return true;
+    });
+}
+
+void ReviewWindow::moveToLast()
+{
+    browse([](RecordSet& rows) {
+        rows.moveLast();
+        return true;
+    });
+}
+
+} // namespace zv

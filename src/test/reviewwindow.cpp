@@ -1,0 +1,205 @@
+#include "test/reviewwindow.h"
+
+#include "data/recordsource.h"
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/binding.h"
+#include "shell/designlabels.h"
+#include "shell/look.h"
+#include "shell/questionpanel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zv {
+
+namespace {
+
+const QColor background = bgrColor(0x00004080);
+const QColor darkGreen = bgrColor(0x00004000);
+const QColor darkRed = bgrColor(0x00000080);
+
+constexpr LocalizedText cannotDeleteText {
+    u"The failed items could not be deleted from the data file %1. They stay there and will be shown "
+    u"again in the next review.",
+    u"Az adatfájlból (%1) nem sikerült törölni a hibás válaszokat. Ott maradnak, és a következő "
+    u"áttekintéskor újra megjelennek.",
+    u"No se han podido borrar las respuestas erróneas del archivo de datos %1. Se quedan en él y se "
+    u"mostrarán de nuevo en la próxima revisión.",
+    u"Les erreurs n'ont pas pu être supprimées du fichier de données %1. Elles y restent et seront "
+    u"montrées de nouveau à la prochaine révision.",
+};
+
+} // namespace
+
+ReviewWindow::ReviewWindow()
+    : TaskWindow(designName)
+{
+    setBackground(background);
+    // Captions straight on the dark background (the item number's ".", "/", "Your guess was:") are white.
+    QPalette captions = palette();
+    captions.setColor(QPalette::WindowText, Qt::white);
+    setPalette(captions);
+    setFont(designFont("MS Sans Serif", 8.25, true));
+    buildButtons();
+    m_question = new QuestionPanel(clientArea(), QuestionPanel::Options::OneToFour);
+    m_question->addVerdict("Label17", "Label18", twipsRect(1200, 3240, 1575, 375));
+    buildLabels();
+
+    m_failedItems = new RecordSource("hiba1", this);
+    m_failedItems->setObjectName("Data1");
+    m_question->bindTo(m_failedItems);
+    bindLabel(m_failedItems, m_guess, "hiba");
+    bindLabel(m_failedItems, m_solutionLetter, "felelet2");
+    bindLabel(m_failedItems, m_solutionText, "felelet1");
+
+    setClientSize(twipsSize(9630, 6015));
+    setKeyPreview(true);
+    connectControls();
+}
+
+void ReviewWindow::buildButtons()
+{
+    QWidget* client = clientArea();
+    m_startButton = designButton(client, "Command1", twipsRect(3720, 1200, 2055, 1095));
+    m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
+    // The browsing bar along the top, the position display at its right.
+    m_firstButton = designButton(client, "Command2", twipsRect(120, 120, 1455, 375));
+    m_previousButton = designButton(client, "Command3", twipsRect(1560, 120, 1455, 375));
+    m_forwardButton = designButton(client, "Command5", twipsRect(3000, 120, 1455, 375));
+    m_lastButton = designButton(client, "Command7", twipsRect(4440, 120, 1455, 375));
+    m_nextButton = designButton(client, "Command4", twipsRect(3960, 2640, 1575, 495));
+    m_solutionButton = designButton(client, "Command8", twipsRect(960, 3840, 2055, 375));
+    m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
+    for (QPushButton* hidden :
+        {m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_nextButton, m_solutionButton})
+        hidden->hide();
+}
+
+void ReviewWindow::buildLabels()
+{
+    QWidget* client = clientArea();
+    m_guessCaption = hiddenLabel(client, "Label21", twipsRect(5880, 3360, 3015, 375));
+    m_guessCaption->setFont(designFont("Times New Roman", 12, true));
+    m_guessCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_guess = valueLabel(client, "Label23", twipsRect(9000, 3360, 495, 375), darkRed, 13.5);
+
+    m_solutionLetter = valueLabel(client, "Label19", twipsRect(1800, 4320, 495, 375), darkGreen, 13.5);
+    m_solutionText = textLabel(client, "Label20", twipsRect(120, 4800, 4695, 375));
+    paintLabel(m_solutionText, bgrColor(0x00C0FFFF), Qt::black, true);
+    m_solutionText->setWordWrap(false);
+    m_solutionText->setAlignment(Qt::AlignCenter);
+
+    m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), darkGreen, 12);
+    m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
+    m_slash->setAlignment(Qt::AlignCenter);
+    m_slash->setFont(designFont("MS Sans Serif", 13.5, true));
+    m_failedCount = valueLabel(client, "Label31", twipsRect(8640, 120, 855, 375), darkGreen, 12);
+}
+
+void ReviewWindow::connectControls()
+{
+    connect(m_startButton, &QPushButton::clicked, this, &ReviewWindow::start);
+    connect(m_firstButton, &QPushButton::clicked, this, &ReviewWindow::moveToFirst);
+    connect(m_previousButton, &QPushButton::clicked, this, &ReviewWindow::moveToPrevious);
+    connect(m_forwardButton, &QPushButton::clicked, this, &ReviewWindow::moveToNext);
+    connect(m_lastButton, &QPushButton::clicked, this, &ReviewWindow::moveToLast);
+    connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
+    connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
+    connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
+    connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
+}
+
+void ReviewWindow::load()
+{
+    // The test window's link puts the review on top when it opens it.
+    placeOnLoad(Layer::Normal);
+    localizeReviewWindow();
+    setMessageTitle(uiText(66));
+    m_failedItems->setDatabaseName(dbPath);
+}
+
+void ReviewWindow::localizeReviewWindow()
+{
+    const std::pair<QPushButton*, int> buttons[]
+        = {{m_startButton, 2}, {m_firstButton, 7}, {m_previousButton, 8}, {m_nextButton, 5},
+            {m_forwardButton, 9}, {m_closeButton, 4}, {m_lastButton, 10}, {m_solutionButton, 6}};
+    for (const auto& [button, offset] : buttons)
+        button->setText(uiText(offset));
+    m_guessCaption->setText(uiText(67));
+    localizeCaption();
+}
+
+void ReviewWindow::previewKey(QKeyEvent* event)
+{
+    m_question->previewKey(event);
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A key no control took: Enter then means the default button, once Start has made First one.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && m_firstButton->isDefault() && m_firstButton->isVisible()) {
+        m_firstButton->click();
+        return;
+    }
+    TaskWindow::keyPressEvent(event);
+}
+
+// Answering again judges at once and stores nothing; every letter may be tried.
+void ReviewWindow::showVerdict()
+{
+    m_question->showVerdict();
+}
+
+void ReviewWindow::showSolution()
+{
+    m_solutionLetter->show();
+    m_solutionText->show();
+    m_firstButton->setFocus();
+}
+
+void ReviewWindow::hideSolutionAndVerdict()
+{
+    m_question->hideVerdict();
+    m_solutionLetter->hide();
+    m_solutionText->hide();
+}
+
+// The window's unload deletes the failed items; the next review is a new window with "&Start".
+void ReviewWindow::closeReview()
+{
+    // The test window goes back on top, created hidden for it if it is gone.
+    makeTopmost(windowRegistry().ensure(windows::sptest));
+    windowRegistry().unload(windows::hibatst);
+}
+
+// Also when the test window's Close unloads the review, started or not.
+void ReviewWindow::unloadHandling()
+{
+    deleteFailedItems();
+}
+
+// Every row of hiba1 but the first, the placeholder, on the rows as they are now.
+void ReviewWindow::deleteFailedItems()
+{
+    try {
+        m_failedItems->refresh();
+        RecordSet& rows = m_failedItems->recordset();
+        if (rows.recordCount() == 0)
+            return;
+        rows.moveFirst();
+        rows.moveNext();
+        while (!rows.eof()) {
+            rows.remove();
+            rows.moveNext();
+        }
+    } catch (const StoreError&) {
+        // Nothing is lost: the failed items stay in the file for the next review.
+        showMessage(localized(cannotDeleteText).arg(m_failedItems->databaseName()), MessageIcon::Critical);
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/taskwindow.h"
+#include "shell/windowregistry.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace zv {
+
+class QuestionPanel;
+class RecordSet;
+class RecordSource;
+
+// The review of the failed items that test runs appended to hiba1. A pass
+// shows each failed item with the letter the learner chose in the test; the
+// learner may answer again (green or red bar, nothing stored), reveal the
+// solution and browse the items. Closing the window deletes every failed item;
+// the first row of hiba1 is a placeholder that is never shown, counted or deleted.
+class ReviewWindow : public TaskWindow {
+    Q_OBJECT
+
+public:
+    static constexpr const char* designName = windows::hibatst;
+
+    ReviewWindow();
+
+protected:
+    void load() override;
+    void unloadHandling() override;
+    void closeRequested() override { closeReview(); }
+    void previewKey(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildButtons();
+    void buildLabels();
+    void connectControls();
+    void localizeReviewWindow();
+
+    // A pass over the failed items.
+    void start();
+    void nextItem();
+    void showVerdict();
+    void showSolution();
+    void endPass();
+    void showReadyState();
+    void showReviewPosition();
+    void hideSolutionAndVerdict();
+
+    // The browsing bar: moves within the failed items, never onto the placeholder or past the last.
+    void moveToFirst();
+    void moveToPrevious();
+    void moveToNext();
+    void moveToLast();
+    // Runs one move; a move that returns false, or fails, changes nothing at all.
+    void browse(const std::function<bool(RecordSet&)>& move);
+
+    // Close: the test window back on top, this window unloaded, every failed item deleted.
+    void closeReview();
+    void deleteFailedItems();
+
+    QPushButton* m_startButton; // Command1
+    QPushButton* m_firstButton; // Command2
+    QPushButton* m_previousButton; // Command3
+    QPushButton* m_forwardButton; // Command5: the next row, without counting the item
+    QPushButton* m_lastButton; // Command7
+    QPushButton* m_nextButton; // Command4: the next item of the pass
+    QPushButton* m_solutionButton; // Command8
+    QPushButton* m_closeButton; // Command6
+
+    QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label17 green, Label18 red)
+    QLabel* m_guessCaption; // Label21
+    QLabel* m_guess; // Label23: the letter chosen in the test
+    QLabel* m_solutionLetter; // Label19
+    QLabel* m_solutionText; // Label20
+    QLabel* m_position; // Label30
+    QLabel* m_slash; // Label32
+    QLabel* m_failedCount; // Label31
+    RecordSource* m_failedItems; // Data1, over hiba1
+
+    int m_reviewRowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+};
+
+} // namespace zv
