@@ -30,6 +30,11 @@ QString language;
 
 void save(QWidget* widget, const QString& name)
 {
+    // Only the active window shows its focused control.
+    if (widget->isWindow() && !widget->windowFlags().testFlag(Qt::Popup)) {
+        widget->activateWindow();
+        (void)QTest::qWaitForWindowActive(widget, 200);
+    }
     QCoreApplication::processEvents();
     const QString path = QDir(outputDir).filePath(language + "-" + name + ".png");
     if (!widget->grab().save(path))

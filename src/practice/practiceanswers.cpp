@@ -4,6 +4,7 @@
 
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
+#include "shell/look.h"
 #include "shell/questionpanel.h"
 
 #include <QKeyEvent>
@@ -57,17 +58,29 @@ void PracticeWindow::previewKey(QKeyEvent* event)
 void PracticeWindow::showVerdict()
 {
     m_question->showVerdict();
-    if (!m_nextButton->isHidden())
-        m_nextButton->setFocus();
-    else if (!m_randomNextButton->isHidden())
-        m_randomNextButton->setFocus();
+    focusNextButton();
 }
 
 void PracticeWindow::showSolution()
 {
     m_solutionText->show();
     m_solutionLetter->show();
-    (m_orderedMode ? m_nextButton : m_randomNextButton)->setFocus();
+    // Solution is visible only with the Next button of the mode.
+    focusNextButton();
+}
+
+void PracticeWindow::focusNextButton()
+{
+    if (!m_nextButton->isHidden())
+        showFocus(m_nextButton);
+    else if (!m_randomNextButton->isHidden())
+        showFocus(m_randomNextButton);
+}
+
+void PracticeWindow::focusNextButtonOnceStarted()
+{
+    if (m_startButton->isHidden())
+        focusNextButton();
 }
 
 void PracticeWindow::showRecordNumber()

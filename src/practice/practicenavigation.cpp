@@ -50,6 +50,7 @@ void PracticeWindow::nextInOrder()
         }
         showRecord(set, LevelCopy::First);
         showPositionCounter();
+        focusNextButton();
     } catch (const StoreError&) {
     }
 }
@@ -117,8 +118,7 @@ void PracticeWindow::showAfterMove()
     }
     hideSolutionAndVerdict();
     // Before Start the Next button may still be hidden and cannot take the focus.
-    if (!m_nextButton->isHidden())
-        m_nextButton->setFocus();
+    focusNextButton();
 }
 
 void PracticeWindow::showPositionCounter()
@@ -149,6 +149,7 @@ void PracticeWindow::drawRandomSentence()
         showItemCount();
         showRecord(*randomTable, LevelCopy::Last);
         hideSolutionAndVerdict();
+        focusNextButton();
     } catch (const StoreError& error) {
         reportUnreadableFile(error);
     }

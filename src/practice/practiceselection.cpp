@@ -28,6 +28,7 @@ void PracticeWindow::chooseLevel(int item)
     m_topicCaption->hide();
     m_randomNextButton->hide();
     m_nextButton->show();
+    focusNextButtonOnceStarted();
     for (int i = 0; i < int(m_levelItems.size()); ++i)
         m_levelItems[i]->setChecked(i == item);
     const LevelChoice& level = levelChoices[item];
@@ -56,6 +57,7 @@ void PracticeWindow::chooseTopic(int item)
     m_randomNextButton->hide();
     m_nextButton->show();
     showFirstToLastRow(true);
+    focusNextButtonOnceStarted();
     for (int i = 0; i < topicCount; ++i)
         m_topicItems[i]->setChecked(i == item);
     const TopicEntry& topic = topicCatalogue()[item];
@@ -85,6 +87,7 @@ void PracticeWindow::chooseStartingPoint(int item)
     m_randomNextButton->hide();
     showFirstToLastRow(true);
     findStartingPoint();
+    focusNextButtonOnceStarted();
     m_orderedMode = true;
     // After a jump the counter no longer names the position.
     for (QLabel* label : {m_position, m_slash, m_selectionSizeLabel})
@@ -115,6 +118,7 @@ void PracticeWindow::selectSpecial()
     } catch (const StoreError& error) {
         reportSelectionFailure(error);
     }
+    focusNextButtonOnceStarted();
 }
 
 // Start comes once per window life: it hides itself.
@@ -132,15 +136,16 @@ void PracticeWindow::start()
         m_startMenu->menuAction()->setEnabled(false);
     m_question->showQuestion();
     m_recordNumberHint->show();
+    // Start hid itself: the focus goes on to Next in either mode, never to Solution, which
+    // would give the answer away at the next Enter.
+    focusNextButton();
     try {
         showRecord(selection(), LevelCopy::Last);
     } catch (const StoreError&) {
         return;
     }
-    if (m_orderedMode) {
-        m_nextButton->setFocus();
+    if (m_orderedMode)
         m_nextButton->setDefault(true);
-    }
 }
 
 // The First…Last row with its caption "Record:", which random practice hides with the row.

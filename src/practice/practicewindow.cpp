@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace zv {
 
@@ -38,6 +39,7 @@ PracticeWindow::PracticeWindow()
     buildMenus();
     setClientSize(twipsSize(9630, 6015));
     setKeyPreview(true);
+    orderTabStops();
     connectControls();
 }
 
@@ -74,12 +76,16 @@ void PracticeWindow::buildSolutionLabels()
 void PracticeWindow::buildStatusLabels()
 {
     QWidget* client = clientArea();
+    // White on teal is bold, in the window's font.
+    const QFont boldFont = designFont("MS Sans Serif", 8.25, true);
     m_recordNumberHint = hiddenLabel<ClickLabel>(client, "Label24", twipsRect(6120, 3720, 3375, 855));
     paintLabel(m_recordNumberHint, teal, Qt::white, true);
+    m_recordNumberHint->setFont(boldFont);
     m_recordNumberHint->setAlignment(Qt::AlignCenter);
     m_recordNumberHint->setWordWrap(true);
     m_recordNumberCaption = hiddenLabel(client, "Label25", twipsRect(8760, 4680, 120, 375));
     paintLabel(m_recordNumberCaption, darkTeal, Qt::white, true);
+    m_recordNumberCaption->setFont(boldFont);
     m_recordNumberCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_recordNumber = hiddenLabel(client, "Label26", twipsRect(8880, 4680, 615, 375));
     paintLabel(m_recordNumber, darkTeal, Qt::white, true);
@@ -87,13 +93,18 @@ void PracticeWindow::buildStatusLabels()
 
     m_rowCaption = hiddenLabel(client, "Label23", twipsRect(120, 5520, 1815, 375));
     m_rowCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_levelCaption = hiddenLabel<ClickLabel>(client, "Label28", twipsRect(120, 120, 855, 255));
+    // The captions of the top row are as high as the fields they name, their text level with the fields'
+    // text.
+    m_levelCaption = hiddenLabel<ClickLabel>(client, "Label28", twipsRect(120, 120, 855, 375));
     paintLabel(m_levelCaption, background, Qt::black, false);
+    m_levelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_level = valueLabel(client, "Label27", twipsRect(960, 120, 495, 375), teal, 12);
-    m_topicCaption = hiddenLabel(client, "Label29", twipsRect(1560, 120, 855, 255));
+    m_topicCaption = hiddenLabel(client, "Label29", twipsRect(1560, 120, 855, 375));
+    m_topicCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_topic = hiddenLabel(client, "Label21", twipsRect(2400, 120, 5055, 375));
     paintLabel(m_topic, teal, Qt::white, true);
     m_topic->setAlignment(Qt::AlignCenter);
+    m_topic->setFont(boldFont);
     m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), QColor(128, 64, 64), 12);
     m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
     m_slash->setAlignment(Qt::AlignCenter);
@@ -126,6 +137,15 @@ void PracticeWindow::buildMenus()
     m_settingsMenu->addMenu(m_topicMenu);
     m_settingsMenu->addMenu(m_startMenu);
     menuBar()->addMenu(m_settingsMenu);
+}
+
+// The reading order: Start, the answer, the button that moves on, Solution, the First…Last row, Close.
+void PracticeWindow::orderTabStops()
+{
+    const auto& answers = m_question->answerButtons();
+    setReadingOrder(
+        {m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton, m_randomNextButton,
+            m_solutionButton, m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_closeButton});
 }
 
 void PracticeWindow::connectControls()

@@ -51,6 +51,7 @@ private:
     void buildSolutionLabels();
     void buildStatusLabels();
     void buildMenus();
+    void orderTabStops();
     void connectControls();
     void localizePracticeWindow();
 
@@ -60,6 +61,10 @@ private:
     void showSolution();
     void showRecordNumber();
     void hideSolutionAndVerdict();
+    // The focus, with its frame, on the visible Next button, if one is.
+    void focusNextButton();
+    // A choice that puts another sentence on screen after Start leaves the focus on Next.
+    void focusNextButtonOnceStarted();
 
     // Choosing what to practise, and Start.
     void chooseLevel(int item);

@@ -61,7 +61,7 @@ AboutWindow::AboutWindow()
     , Label4(new QLabel(Panel3D1))
     , Label3(new QLabel(Panel3D1))
     , Image2(new ClickLabel(Panel3D1))
-    , Command1(new QPushButton(clientArea()))
+    , Command1(designButton(clientArea(), "Command1", twipsRect(2497, 3150, 1215, 450)))
     , Image3(frameHolder(clientArea(), "Image3", 0))
     , Image4(frameHolder(clientArea(), "Image4", 1))
     , Image5(frameHolder(clientArea(), "Image5", 2))
@@ -104,10 +104,9 @@ AboutWindow::AboutWindow()
     Image2->setPixmap(questionPicture(Image2->size()));
     Image2->setCursor(Qt::PointingHandCursor);
 
-    Command1->setObjectName("Command1");
     Command1->setFont(designFont("MS Sans Serif", 12, true));
-    Command1->setGeometry(twipsRect(2497, 3150, 1215, 450));
     Command1->hide();
+    setOkButton(Command1);
 
     connect(Timer1, &QTimer::timeout, this, &AboutWindow::closeSplash);
     connect(Timer2, &QTimer::timeout, this, &AboutWindow::showNextFrame);
@@ -138,6 +137,7 @@ void AboutWindow::localizeAboutWindow()
 void AboutWindow::becomeAboutBox()
 {
     Command1->show();
+    showFocus(Command1);
     Timer1->stop();
 }
 

@@ -8,21 +8,17 @@ namespace {
 const QColor teal(0, 128, 128);
 }
 
-QLabel* tagLabel(QWidget* parent, const char* name, const QRect& place, const QString& letter)
+void paintAsTag(QLabel* label)
 {
-    QLabel* label = hiddenLabel(parent, name, place, letter);
     paintLabel(label, teal, Qt::white, true);
     label->setFont(designFont("MS Sans Serif", 12, true));
-    return label;
 }
 
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& place)
+void paintAsText(QLabel* label)
 {
-    QLabel* label = hiddenLabel(parent, name, place);
     paintLabel(label, Qt::white, Qt::black, true);
     label->setWordWrap(true);
     label->setFont(designFont("Times New Roman", 12, true));
-    return label;
 }
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points)

@@ -23,10 +23,23 @@ Label* hiddenLabel(QWidget* parent, const char* name, const QRect& place, const 
 }
 
 // A letter tag in front of an option: white on teal, bordered, bold.
-QLabel* tagLabel(QWidget* parent, const char* name, const QRect& place, const QString& letter);
+void paintAsTag(QLabel* label);
+template<class Label = QLabel>
+Label* tagLabel(QWidget* parent, const char* name, const QRect& place, const QString& letter)
+{
+    auto* label = hiddenLabel<Label>(parent, name, place, letter);
+    paintAsTag(label);
+    return label;
+}
 
 // A sentence, option or solution text: black on white, bordered, word-wrapped, Times New Roman 12 bold.
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& place);
+void paintAsText(QLabel* label);
+template<class Label = QLabel> Label* textLabel(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* label = hiddenLabel<Label>(parent, name, place);
+    paintAsText(label);
+    return label;
+}
 
 // A number or letter on a coloured field: white, bordered, centred, bold.
 QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points);

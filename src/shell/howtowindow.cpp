@@ -63,14 +63,14 @@ HowToWindow::HowToWindow()
     , Label2(helpLabel(clientArea(), "Label2",
           blanks(8) + QString::fromUtf16(paragraph2a) + blanks(49) + QString::fromUtf16(paragraph2b), 2415,
           2535))
-    , Command1(new QPushButton("OK", clientArea()))
+    , Command1(designButton(clientArea(), "Command1", twipsRect(3420, 5040, 1455, 375)))
 {
     setWindowTitle("How to ...");
     setBackground(bgrColor(0x00808000));
     setClientSize(twipsSize(8295, 5475));
-    Command1->setObjectName("Command1");
+    Command1->setText("OK");
     Command1->setFont(designFont("MS Sans Serif", 9.75, true));
-    Command1->setGeometry(twipsRect(3420, 5040, 1455, 375));
+    setOkButton(Command1);
 
     connect(Command1, &QPushButton::clicked, this, &HowToWindow::dismiss);
 }

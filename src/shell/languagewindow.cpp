@@ -22,6 +22,27 @@ QLabel* welcomeLabel(const QString& text, QWidget* parent, int top)
     return label;
 }
 
+// Two columns of three: the buttons in the order of their names, each with its flag to the left.
+constexpr std::array<int, 6> columns {0, 0, 0, 1, 1, 1};
+constexpr std::array<int, 6> rows {0, 1, 2, 1, 0, 2};
+
+int left(size_t i)
+{
+    return columns[i] == 0 ? 225 : 2535;
+}
+
+int top(size_t i)
+{
+    return 420 + rows[i] * 720;
+}
+
+QPushButton* languageButton(QWidget* frame, const char* name, const char16_t* caption, size_t i)
+{
+    QPushButton* button = designButton(frame, name, twipsRect(left(i) + 570, top(i), 1455, 495));
+    button->setText(QString::fromUtf16(caption));
+    return button;
+}
+
 } // namespace
 
 LanguageWindow::LanguageWindow()
@@ -30,12 +51,12 @@ LanguageWindow::LanguageWindow()
     , Label3(welcomeLabel("Welcome to", clientArea(), 240))
     , Label1(welcomeLabel("ZELVANO HUNGARIAN", clientArea(), 600))
     , Label2(new QGroupBox("Please select the working language:", clientArea()))
-    , Command1(new QPushButton("&English", Label2))
-    , Command2(new QPushButton("&Français", Label2))
-    , Command3(new QPushButton("&Deutsch", Label2))
-    , Command4(new QPushButton("&Italiano", Label2))
-    , Command5(new QPushButton("E&spańol", Label2))
-    , Command6(new QPushButton("&Magyar", Label2))
+    , Command1(languageButton(Label2, "Command1", u"&English", 0))
+    , Command2(languageButton(Label2, "Command2", u"&Français", 1))
+    , Command3(languageButton(Label2, "Command3", u"&Deutsch", 2))
+    , Command4(languageButton(Label2, "Command4", u"&Italiano", 3))
+    , Command5(languageButton(Label2, "Command5", u"E&spańol", 4))
+    , Command6(languageButton(Label2, "Command6", u"&Magyar", 5))
 {
     setWindowTitle("Zelvano Hungarian");
     setFont(designFont("MS Sans Serif", 8.25, true));
@@ -54,21 +75,14 @@ LanguageWindow::LanguageWindow()
     white.setColor(QPalette::WindowText, Qt::white);
     Label2->setPalette(white);
 
-    // Two columns of three, each button with its flag to the left.
     const std::array<QPushButton*, 6> buttons {Command1, Command2, Command3, Command4, Command5, Command6};
     const std::array<Flag, 6> flags {
         Flag::English, Flag::French, Flag::German, Flag::Italian, Flag::Spanish, Flag::Hungarian};
-    const std::array<int, 6> columns {0, 0, 0, 1, 1, 1};
-    const std::array<int, 6> rows {0, 1, 2, 1, 0, 2};
     for (size_t i = 0; i < buttons.size(); ++i) {
-        const int left = columns[i] == 0 ? 225 : 2535;
-        const int top = 420 + rows[i] * 720;
-        buttons[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-        buttons[i]->setGeometry(twipsRect(left + 570, top, 1455, 495));
         buttons[i]->setEnabled(buttons[i] == Command1 || buttons[i] == Command6);
         Image[i] = new QLabel(Label2);
         Image[i]->setObjectName(QStringLiteral("Image(%1)").arg(i));
-        Image[i]->setGeometry(twipsRect(left, top + 82, 480, 330));
+        Image[i]->setGeometry(twipsRect(left(i), top(i) + 82, 480, 330));
         Image[i]->setPixmap(flagPicture(flags[i], Image[i]->size()));
     }
 

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -39,8 +41,16 @@ void setAccessKeyCaption(QLabel* label, const QString& caption);
 void sizeToText(QLabel* label);
 
 // A command button of a design, named and placed. As on the platform the
-// windows were designed for, Enter presses the focused button.
+// windows were designed for, Enter presses the focused button. Every button of
+// the program is made here.
 QPushButton* designButton(QWidget* parent, const char* name, const QRect& place);
+
+// Moves the keyboard focus to a control the way Tab does, focus frame included:
+// the frame is what tells a learner which button Enter presses.
+void showFocus(QWidget* control);
+
+// Tab moves through the controls in this order (the reading order of a window).
+void setReadingOrder(std::initializer_list<QWidget*> controls);
 
 // The look of the design's labels: background, text colour and a single border.
 void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border);

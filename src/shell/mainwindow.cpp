@@ -93,6 +93,8 @@ MainWindow::MainWindow()
     change->setFont(designFont("MS Sans Serif", 9.75, true));
     change->setAlignment(Qt::AlignCenter);
     change->setWordWrap(true);
+    // The text keeps clear of the border.
+    change->setMargin(twips(45));
     paintLabel(change, bgrColor(0x00404040), Qt::white, true);
 
     mnuhelp->setObjectName("mnuhelp");

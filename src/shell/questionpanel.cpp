@@ -1,6 +1,7 @@
 #include "shell/questionpanel.h"
 
 #include "shell/binding.h"
+#include "shell/clicklabel.h"
 #include "shell/designlabels.h"
 #include "shell/look.h"
 
@@ -32,18 +33,30 @@ QuestionPanel::QuestionPanel(QWidget* client, Options options)
     m_dot->setFont(designFont("MS Sans Serif", 13.5, true));
     m_sentence = textLabel(client, "Label13", twipsRect(840, 600, 8535, 735));
 
-    m_tags = {tagLabel(client, "Label1", twipsRect(120, 1680, 375, 375), "A"),
-        tagLabel(client, "Label2", twipsRect(120, 2160, 375, 375), "B"),
-        tagLabel(client, "Label3", twipsRect(4800, 1680, 375, 375), "C"),
-        tagLabel(client, "Label4", twipsRect(4800, 2160, 375, 375), "D")};
-    m_options = {textLabel(client, "Label14", twipsRect(600, 1680, 4095, 375)),
-        textLabel(client, "Label12", twipsRect(600, 2160, 4095, 375)),
-        textLabel(client, "Label15", twipsRect(5280, 1680, 4215, 375)),
-        textLabel(client, "Label16", twipsRect(5280, 2160, 4215, 375))};
+    m_tags = {tagLabel<ClickLabel>(client, "Label1", twipsRect(120, 1680, 375, 375), "A"),
+        tagLabel<ClickLabel>(client, "Label2", twipsRect(120, 2160, 375, 375), "B"),
+        tagLabel<ClickLabel>(client, "Label3", twipsRect(4800, 1680, 375, 375), "C"),
+        tagLabel<ClickLabel>(client, "Label4", twipsRect(4800, 2160, 375, 375), "D")};
+    m_options = {textLabel<ClickLabel>(client, "Label14", twipsRect(600, 1680, 4095, 375)),
+        textLabel<ClickLabel>(client, "Label12", twipsRect(600, 2160, 4095, 375)),
+        textLabel<ClickLabel>(client, "Label15", twipsRect(5280, 1680, 4215, 375)),
+        textLabel<ClickLabel>(client, "Label16", twipsRect(5280, 2160, 4215, 375))};
 
     m_chosenLetter = hiddenLabel(client, "Label9", twipsRect(6000, 4080, 375, 255));
     m_solutionLetter = hiddenLabel(client, "Label10", twipsRect(6000, 3240, 375, 255));
     buildAnswerPanel(options);
+    for (int i = 0; i < int(m_options.size()); ++i)
+        for (ClickLabel* label : {m_tags[i], m_options[i]})
+            connect(label, &ClickLabel::clicked, this, [this, i] { clickOptionButton(i); });
+}
+
+// Exactly what the learner's click on the option button does, so a button that cannot be
+// clicked (the answer panel not yet shown) ignores the text too.
+void QuestionPanel::clickOptionButton(int option)
+{
+    QRadioButton* button = m_answerButtons[option];
+    if (button->isVisible())
+        button->click();
 }
 
 void QuestionPanel::buildAnswerPanel(Options options)

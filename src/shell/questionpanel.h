@@ -14,6 +14,7 @@ class QWidget;
 
 namespace zv {
 
+class ClickLabel;
 class RecordSource;
 
 // The sentence on show, as the practice, test and review windows present it:
@@ -58,8 +59,10 @@ public:
     QLabel* itemNumberLabel() const { return m_itemNumber; }
     QLabel* sentenceLabel() const { return m_sentence; }
     // Options a to d (Label14, Label12, Label15, Label16).
-    const std::array<QLabel*, 4>& optionLabels() const { return m_options; }
+    const std::array<ClickLabel*, 4>& optionLabels() const { return m_options; }
     QFrame* answerPanel() const { return m_answerPanel; }
+    // The option buttons A to D.
+    const std::array<QRadioButton*, 4>& answerButtons() const { return m_answerButtons; }
     QLabel* chosenLetterLabel() const { return m_chosenLetter; }
     QLabel* solutionLetterLabel() const { return m_solutionLetter; }
     QLabel* rightVerdictLabel() const { return m_rightVerdict; }
@@ -70,12 +73,14 @@ signals:
 private:
     void buildAnswerPanel(Options options);
     void setQuestionVisible(bool visible);
+    void clickOptionButton(int option);
 
     QLabel* m_itemNumber; // Label22
     QLabel* m_dot; // Label11
     QLabel* m_sentence; // Label13
-    std::array<QLabel*, 4> m_tags; // Label1 to Label4
-    std::array<QLabel*, 4> m_options;
+    // A click on an option's text or its tag is a click on its option button.
+    std::array<ClickLabel*, 4> m_tags; // Label1 to Label4
+    std::array<ClickLabel*, 4> m_options;
     QFrame* m_answerPanel; // Frame3D1
     QButtonGroup* m_answerGroup;
     std::array<QRadioButton*, 4> m_answerButtons;

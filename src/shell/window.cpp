@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zv {
@@ -115,6 +116,18 @@ void Window::showEvent(QShowEvent* event)
     // entering the always-on-top layer does), so they are set at every show.
     removeControlBox(this);
     QWidget::showEvent(event);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (m_okButton && plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+        && m_okButton->isVisible() && m_okButton->isEnabled()) {
+        m_okButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event)

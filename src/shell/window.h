@@ -6,6 +6,7 @@
 
 class QKeyEvent;
 class QMenuBar;
+class QPushButton;
 
 namespace zv {
 
@@ -42,9 +43,12 @@ protected:
     void setClientSize(const QSize& size);
     void setBackground(const QColor& colour);
     void setKeyPreview(bool on);
+    // For a window whose only button is OK: Enter and Esc press it wherever the focus is.
+    void setOkButton(QPushButton* ok) { m_okButton = ok; }
     // Shows the window named `windowName`, then unloads this one.
     void handOverTo(const char* windowName);
 
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +61,7 @@ private:
 
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
+    QPushButton* m_okButton = nullptr;
     bool m_keyPreview = false;
 };
 

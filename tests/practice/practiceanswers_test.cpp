@@ -239,3 +239,32 @@ TEST_F(PracticeAnswersTest, AnEmptySolutionStopsTheCopyAtThatField)
     EXPECT_EQ(label("Label17")->text(), "");
     EXPECT_EQ(label("Label26")->text(), "") << "the fields after the empty one keep their text";
 }
+
+TEST_F(PracticeAnswersTest, AClickOnAnOptionsTextOrTagGivesTheVerdictOfItsOptionButton)
+{
+    struct Option {
+        const char* button;
+        const char* text;
+        const char* tag;
+    };
+    const Option options[] = {{"Option3D2", "Label14", "Label1"}, {"Option3D3", "Label12", "Label2"},
+        {"Option3D4", "Label15", "Label3"}, {"Option3D5", "Label16", "Label4"}};
+    open();
+    clickOn("Command3");
+    const auto answerAfterClickOn = [this](const char* control) {
+        clickOn("Command10"); // a fresh sentence with the choice cleared; every solution is B
+        QTest::mouseClick(child<QWidget>(practice(), control), Qt::LeftButton);
+        QStringList answer {label("Label9")->text(), visible("Label19") ? "green" : "",
+            visible("Label20") ? "red" : "", focusName()};
+        for (const char* button : {"Option3D2", "Option3D3", "Option3D4", "Option3D5"})
+            if (option(button)->isChecked())
+                answer << button;
+        return answer.join(' ').toStdString();
+    };
+    for (const Option& choice : options) {
+        const std::string byButton = answerAfterClickOn(choice.button);
+        EXPECT_NE(byButton.find(choice.button), std::string::npos) << byButton;
+        EXPECT_EQ(answerAfterClickOn(choice.text), byButton) << choice.text;
+        EXPECT_EQ(answerAfterClickOn(choice.tag), byButton) << choice.tag;
+    }
+}

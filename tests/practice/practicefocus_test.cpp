@@ -1,0 +1,134 @@
+#include "practice/practicetest.h"
+
+#include "data/runvalues.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace zv;
+using namespace zv::testing;
+
+namespace {
+
+// Ordered practice comes from a level chosen before Start; without one Start draws at random.
+struct Mode {
+    const char* name;
+    bool ordered;
+    const char* nextButton;
+};
+const Mode modes[] = {{"ordered", true, "Command2"}, {"random", false, "Command10"}};
+
+} // namespace
+
+class PracticeFocusTest : public PracticeTest {
+protected:
+    void startIn(const Mode& mode)
+    {
+        open();
+        if (mode.ordered)
+            choose("mnuNivelItem(3)");
+        clickOn("Command3");
+    }
+
+    // The focus is where Enter moves on, and its frame is shown.
+    void expectFocusOnNext(const char* nextButton, const char* after)
+    {
+        EXPECT_EQ(focusName(), nextButton) << "after " << after;
+        EXPECT_TRUE(practice()->testAttribute(Qt::WA_KeyboardFocusChange))
+            << "no focus frame after " << after;
+    }
+};
+
+TEST_F(PracticeFocusTest, AfterStartTheFocusIsOnNextAndEnterMovesOn)
+{
+    for (const Mode& mode : modes) {
+        startIn(mode);
+        expectFocusOnNext(mode.nextButton, mode.name);
+        EXPECT_EQ(label("Label22")->text(), "1");
+
+        pressKey(practice(), Qt::Key_Return);
+        EXPECT_EQ(label("Label22")->text(), "2") << mode.name;
+        EXPECT_FALSE(visible("Label17")) << "Enter after Start showed the solution in " << mode.name;
+        expectFocusOnNext(mode.nextButton, mode.name);
+        reopen();
+    }
+}
+
+TEST_F(PracticeFocusTest, EveryMoveLeavesTheFocusOnNext)
+{
+    startIn(modes[0]);
+    const char* moves[] = {"Command8", "Command9", "Command7", "Command5", "Command2"};
+    for (const char* move : moves) {
+        child<QWidget>(practice(), "Command1")->setFocus(Qt::TabFocusReason);
+        clickOn(move);
+        expectFocusOnNext("Command2", move);
+    }
+
+    // A new selection after Start is a move too, also from random practice.
+    reopen();
+    startIn(modes[1]);
+    for (const char* choice : {"mnuTopicItem(1)", "mnuNivelItem(1)"}) {
+        child<QWidget>(practice(), "Command1")->setFocus(Qt::TabFocusReason);
+        choose(choice);
+        expectFocusOnNext("Command2", choice);
+    }
+}
+
+TEST_F(PracticeFocusTest, BeforeStartTheFocusStaysOnStart)
+{
+    open();
+    child<QWidget>(practice(), "Command3")->setFocus(Qt::TabFocusReason);
+    choose("mnuNivelItem(0)");
+    choose("mnuTopicItem(1)");
+    EXPECT_EQ(focusName(), "Command3");
+}
+
+TEST_F(PracticeFocusTest, TabFollowsTheReadingOrder)
+{
+    startIn(modes[0]);
+    practice()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
+    // The answer panel is one stop, as option groups are; the arrow keys move inside it.
+    child<QWidget>(practice(), "Option3D2")->setFocus(Qt::TabFocusReason);
+    QStringList order {focusName()};
+    for (int i = 0; i < 8; ++i) {
+        pressKey(practice(), Qt::Key_Tab);
+        order << focusName();
+    }
+    EXPECT_EQ(order.join(' '),
+        "Option3D2 Command2 Command1 Command5 Command7 Command8 Command9 Command6 Option3D2");
+}
+
+TEST_F(PracticeFocusTest, TheFocusedNextShowsItsFrame)
+{
+    startIn(modes[0]);
+    practice()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
+    QWidget* next = child<QWidget>(practice(), "Command2");
+    ASSERT_TRUE(next->hasFocus());
+    const QImage framed = next->grab().toImage();
+    practice()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    EXPECT_NE(next->grab().toImage(), framed) << "the focus frame is not drawn";
+}
+
+// "&Bezár" (Close) and the menu "&Beállítások" share B: a press of Alt+B focuses Close
+// (Qt opens the menu at the other press of the cycle) without pressing it; Enter then does.
+TEST_F(PracticeFocusTest, AClashingAccessKeyFocusesItsButtonVisiblyAndEnterPressesIt)
+{
+    langBase = hungarianBase;
+    startIn(modes[0]);
+    practice()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
+    for (int press = 0; press < 3 && focusName() != "Command6"; ++press) {
+        QTest::keyClick(practice()->focusWidget(), Qt::Key_B, Qt::AltModifier);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    ASSERT_EQ(focusName(), "Command6");
+    EXPECT_TRUE(practice()->testAttribute(Qt::WA_KeyboardFocusChange));
+    ASSERT_EQ(window(windows::spgyak), practice()) << "the clashing key pressed Close at once";
+
+    pressKey(practice(), Qt::Key_Return);
+    EXPECT_EQ(window(windows::spgyak), nullptr);
+    EXPECT_NE(window(windows::mainform), nullptr);
+}
