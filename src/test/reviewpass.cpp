@@ -5,6 +5,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/look.h"
 #include "shell/questionpanel.h"
 
 #include <QFrame>
@@ -32,7 +33,7 @@ void ReviewWindow::start()
     for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_closeButton,
              m_lastButton, m_solutionButton})
         button->show();
-    m_firstButton->setFocus();
+    showFocus(m_firstButton);
     m_firstButton->setDefault(true);
     m_question->answerPanel()->show();
     m_question->showQuestion();
@@ -123,7 +124,7 @@ void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
     // The solution stays as it is: if it is on show, it is now the new row's.
     m_question->hideVerdict();
     m_question->clearChoice();
-    m_firstButton->setFocus();
+    showFocus(m_firstButton);
     showReviewPosition();
 }
 

@@ -158,7 +158,7 @@ void ReviewWindow::showSolution()
 {
     m_solutionLetter->show();
     m_solutionText->show();
-    m_firstButton->setFocus();
+    showFocus(m_firstButton);
 }
 
 void ReviewWindow::hideSolutionAndVerdict()

@@ -40,7 +40,7 @@ void TestWindow::evaluateRun()
     m_question->answerPanel()->hide();
     m_scorePanel->show();
     m_startButton->show();
-    m_startButton->setFocus();
+    showFocus(m_startButton);
     m_nextButton->hide();
     m_randomNextButton->hide();
     m_question->hideQuestion();

@@ -6,6 +6,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
+#include "shell/look.h"
 #include "shell/questionpanel.h"
 #include "test/timeleft.h"
 
@@ -102,9 +103,9 @@ void TestWindow::start()
 void TestWindow::focusNextButton()
 {
     if (!m_nextButton->isHidden())
-        m_nextButton->setFocus();
+        showFocus(m_nextButton);
     else if (!m_randomNextButton->isHidden())
-        m_randomNextButton->setFocus();
+        showFocus(m_randomNextButton);
 }
 
 // Ordered Next; the timer's tick does the same. A failure ends it quietly where it happens.

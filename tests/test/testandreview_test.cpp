@@ -1,0 +1,49 @@
+#include "test/testmodetest.h"
+
+#include <QTest>
+
+using namespace zv;
+using namespace zv::testing;
+
+namespace {
+
+bool isTopmost(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+} // namespace
+
+using TestAndReviewTest = TestModeTest;
+
+// The road of a typical test: 20 sentences from "&51", three of them answered wrongly,
+// the score, the review of the three on top of the test window, and its Close.
+TEST_F(TestAndReviewTest, TheFailedItemsOfARunAreReviewedAndThenDeleted)
+{
+    Window* testWindow = open();
+    choose("mnuNúmeroItem(0)");
+    choose("beg(1)");
+    clickOn("Command3");
+    for (int item = 1; item <= 20; ++item)
+        answerAndNext(item % 7 == 0 || item == 20 ? 'a' : 'b');
+    EXPECT_EQ(score(), "17/20 85%");
+    ASSERT_EQ(failedRows().size(), 4);
+
+    QTest::mouseClick(label("Label17"), Qt::LeftButton);
+    Window* review = window(windows::hibatst);
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_TRUE(isTopmost(review));
+    EXPECT_FALSE(isTopmost(testWindow));
+
+    click(review, "Command1");
+    EXPECT_EQ(
+        child<QLabel>(review, "Label30")->text() + "/" + child<QLabel>(review, "Label31")->text(), "1/3");
+    EXPECT_EQ(child<QLabel>(review, "Label23")->text(), "A");
+    click(review, "Command6");
+    processEvents();
+
+    EXPECT_EQ(window(windows::hibatst), nullptr);
+    EXPECT_EQ(failedRows().size(), 1) << "only the placeholder stays";
+    EXPECT_TRUE(isTopmost(testWindow));
+}
