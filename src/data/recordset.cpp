@@ -19,6 +19,15 @@ QStringList quotedFieldNames(const TableInfo& table)
     return names;
 }
 
+// A write by rowid that changed nothing: the row was deleted since it was read.
+void requireOneRowChanged(const Connection& connection, const TableInfo& table)
+{
+    if (changedRows(connection) != 1)
+        throw StoreError(StoreError::Kind::RowGone,
+            QStringLiteral("The record no longer exists in the table %1: another program deleted it.")
+                .arg(table.name));
+}
+
 StoreError noCurrentRow()
 {
     return StoreError(StoreError::Kind::NoCurrentRow, QStringLiteral("No current record."));
@@ -382,6 +391,8 @@ void RecordSet::update()
     const qint64 newRowid = adding && write.step() ? write.column(0).toLongLong() : -1;
     while (write.step()) { }
     write.reset();
+    if (!adding)
+        requireOneRowChanged(m_connection, *m_table);
 
     // Keep the rows as the file now holds them (the store may have converted a value).
     if (adding) {
@@ -408,6 +419,7 @@ void RecordSet::remove()
     Statement erase(m_connection, sql.constData());
     erase.bind(1, m_rows[m_position]->rowid);
     erase.step();
+    requireOneRowChanged(m_connection, *m_table);
     m_rows.erase(m_rows.begin() + m_position);
     m_editMode = EditMode::None;
     m_currentDeleted = true;

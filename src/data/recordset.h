@@ -81,6 +81,7 @@ public:
     // Changes. update() throws DuplicateKey when a unique index would repeat a
     // value and InvalidValue when a field's type or length rejects a value; the
     // edit stays open then, so the caller may set another value and update again.
+    // An update or delete of a row that another program deleted throws RowGone.
     void edit();
     void addNew();
     void update();

@@ -56,6 +56,11 @@ Connection createConnection(const QString& path)
     return connection;
 }
 
+int changedRows(const Connection& connection)
+{
+    return sqlite3_changes(connection.get());
+}
+
 StoreError lastError(sqlite3* connection, const QString& context)
 {
     const int code = sqlite3_extended_errcode(connection);

@@ -48,6 +48,9 @@ private:
 // Runs statements that return no rows (schema, transactions).
 void execute(const Connection& connection, const char* sql);
 
+// How many rows the connection's last INSERT, UPDATE or DELETE changed.
+int changedRows(const Connection& connection);
+
 // The error of the connection's last call, as a StoreError of the right kind.
 StoreError lastError(sqlite3* connection, const QString& context);
 

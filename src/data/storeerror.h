@@ -13,6 +13,7 @@ public:
     enum class Kind {
         CannotOpen, // file missing, unreadable or not a data file
         NoCurrentRow, // read or move where no row stands
+        RowGone, // an update or delete found no row: another program deleted it
         DuplicateKey, // an update would repeat a unique index value
         InvalidValue, // a value the field's type or length rejects
         UnknownName, // a table, field or index that does not exist

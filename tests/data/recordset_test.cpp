@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/recordsource.h"
+#include "data/sqlite.h"
 #include "support/datafile.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,20 @@ TEST_F(RecordStore, DeleteLeavesNoCurrentRowUntilTheNextMove)
     rows.moveNext();
     EXPECT_TRUE(rows.eof()) << "deleting the last row and moving on reaches the end, not an error";
     EXPECT_EQ(rows.recordCount(), 1);
+}
+
+TEST_F(RecordStore, WritesToARowThatAnotherProgramDeletedReportTheRowGone)
+{
+    RecordSet rows = db.openDynaset("test1");
+    execute(openConnection(file.path()), "DELETE FROM test1 WHERE sorszam IN (2, 5)");
+    rows.edit();
+    rows.setValue("sorrend2", 700);
+    EXPECT_STORE_ERROR(rows.update(), Kind::RowGone);
+    rows.cancelUpdate();
+    rows.moveNext();
+    EXPECT_STORE_ERROR(rows.remove(), Kind::RowGone);
+    EXPECT_EQ(rows.recordCount(), 3) << "the set keeps the rows it could not delete";
+    EXPECT_EQ(db.openSnapshot("test1").recordCount(), 1);
 }
 
 TEST_F(RecordStore, RecordSourceBindingsFollowTheRowAndSaveEditsOnLeaving)
