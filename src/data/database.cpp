@@ -1,10 +1,14 @@
 #include "data/database.h"
 
+#include "data/datafilecheck.h"
+
 namespace zv {
 
 Database Database::open(const QString& path)
 {
-    return Database(openConnection(path), path);
+    Connection connection = openConnection(path);
+    checkDataFile(connection, path);
+    return Database(std::move(connection), path);
 }
 
 Database::Database(Connection connection, QString path)

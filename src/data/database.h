@@ -11,7 +11,8 @@ namespace zv {
 class Database {
 public:
     // Throws StoreError CannotOpen, naming the path, when the file is missing,
-    // unreadable or not a data file; never creates a file.
+    // unreadable or not a database, and NotADataFile when it lacks a table,
+    // field or index of a data file; never creates a file.
     static Database open(const QString& path);
 
     const QString& path() const { return m_path; }

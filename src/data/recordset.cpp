@@ -76,7 +76,8 @@ TableInfo readTableInfo(const Connection& connection, const QString& table)
         Statement columns(connection, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
         columns.bind(1, info.name);
         while (columns.step()) {
-            const bool integer = columns.column(1).toString().compare("INTEGER", Qt::CaseInsensitive) == 0;
+            // SQLite's rule of type affinity: a declared type that contains INT holds whole numbers.
+            const bool integer = columns.column(1).toString().contains("INT", Qt::CaseInsensitive);
             info.fields.append(
                 {columns.column(0).toString(), integer ? FieldType::Integer : FieldType::Text});
         }

@@ -13,15 +13,19 @@ Connection wrap(sqlite3* handle)
     return Connection(handle, [](sqlite3* h) { sqlite3_close_v2(h); });
 }
 
+StoreError cannotOpen(const QString& path, const QString& cause)
+{
+    return StoreError(StoreError::Kind::CannotOpen,
+        QStringLiteral("Cannot open the data file %1: %2").arg(path, cause), path, cause);
+}
+
 Connection openWithFlags(const QString& path, int flags)
 {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     Connection connection = wrap(handle);
     if (rc != SQLITE_OK)
-        throw StoreError(StoreError::Kind::CannotOpen,
-            QStringLiteral("Cannot open the data file %1: %2")
-                .arg(path, QString::fromUtf8(sqlite3_errmsg(handle))));
+        throw cannotOpen(path, QString::fromUtf8(sqlite3_errmsg(handle)));
     return connection;
 }
 
@@ -32,20 +36,16 @@ Connection openConnection(const QString& path)
     // SQLite would happily open a directory or create a missing file; both are errors here.
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw StoreError(
-            StoreError::Kind::CannotOpen, QStringLiteral("The data file %1 does not exist.").arg(path));
+        throw cannotOpen(path, QStringLiteral("the file does not exist"));
     if (!info.isReadable())
-        throw StoreError(
-            StoreError::Kind::CannotOpen, QStringLiteral("The data file %1 cannot be read.").arg(path));
+        throw cannotOpen(path, QStringLiteral("the file cannot be read"));
     Connection connection = openWithFlags(path, SQLITE_OPEN_READWRITE);
     sqlite3_extended_result_codes(connection.get(), 1);
     sqlite3_busy_timeout(connection.get(), 2000);
     // Reading the schema proves the file is a database at all.
     if (sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
         != SQLITE_OK)
-        throw StoreError(StoreError::Kind::CannotOpen,
-            QStringLiteral("The file %1 is not a Zelvano data file: %2")
-                .arg(path, QString::fromUtf8(sqlite3_errmsg(connection.get()))));
+        throw cannotOpen(path, QString::fromUtf8(sqlite3_errmsg(connection.get())));
     return connection;
 }
 

@@ -11,7 +11,8 @@ namespace zv {
 class StoreError : public std::runtime_error {
 public:
     enum class Kind {
-        CannotOpen, // file missing, unreadable or not a data file
+        CannotOpen, // file missing, unreadable or not a database
+        NotADataFile, // a database without the tables, fields or indexes of a data file
         NoCurrentRow, // read or move where no row stands
         RowGone, // an update or delete found no row: another program deleted it
         DuplicateKey, // an update would repeat a unique index value
@@ -30,12 +31,25 @@ public:
     {
     }
 
+    // A data file that cannot be opened or is not a data file: `file` names it,
+    // `cause` says what is wrong in the words of the engine or of the check.
+    StoreError(Kind kind, const QString& message, const QString& file, const QString& cause)
+        : StoreError(kind, message)
+    {
+        m_file = file;
+        m_cause = cause;
+    }
+
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
+    QString file() const { return m_file; }
+    QString cause() const { return m_cause; }
 
 private:
     Kind m_kind;
     QString m_message;
+    QString m_file;
+    QString m_cause;
 };
 
 } // namespace zv

@@ -78,6 +78,8 @@ constexpr NumberedText textTable[] = {
     {82, u"Failed items"},
     {83, u"Your guess was:"},
     {84, u"Record:"},
+    // Offset 69, in every block: a random draw that finds no sentence to draw.
+    {85, u"There is no sentence to draw: no sentence has a number from 1 upwards."},
     {90, u"If you want to change the order of the sentences, click here and wait."},
     {91, u"The order of the sentences has been changed."},
     {92, u"If you want to see the record number, click here."},
@@ -110,6 +112,11 @@ constexpr NumberedText textTable[] = {
     {112,
         u"The database holds more than 3000 sentences. They cannot all get different order numbers from 1 to "
         u"3000, so their order has not been changed."},
+    // Offsets 97 and 98, in every block: a data file that cannot be opened or is not a data file.
+    {113, u"The data file %1 cannot be opened."},
+    {114, u"The file %1 is not a Zelvano data file. It lacks: %2."},
+    // Offset 99, in every block: a sentence of a selection that lacks a field the window shows.
+    {115, u"This sentence cannot be shown: its field %1 is empty."},
     // Hungarian
     {116, u"&OK"},
     {117, u"KILÉ&P"},
@@ -172,6 +179,7 @@ constexpr NumberedText textTable[] = {
     {182, u"Hibás válaszok"},
     {183, u"Az ön válasza:"},
     {184, u"Rekord:"},
+    {185, u"Nincs kisorsolható mondat: egyik mondat sorszáma sem 1 vagy annál nagyobb."},
     {190, u"Ha meg akarja változtatni a mondatok sorrendjét az adatbázisban, kattintson ide, és várjon!"},
     {191, u"A mondatok sorrendje megváltozott az adatbázisban."},
     {192, u"Ha látni akarja az aktuális rekord sorszámát, kattintson ide."},
@@ -206,6 +214,9 @@ constexpr NumberedText textTable[] = {
     {212,
         u"Az adatbázisban több mint 3000 mondat van. Ezek nem kaphatnak mind különböző sorszámot 1 és 3000 "
         u"között, ezért a sorrendjük nem változott meg."},
+    {213, u"A(z) %1 adatfájl nem nyitható meg."},
+    {214, u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: %2."},
+    {215, u"Ez a mondat nem jeleníthető meg, mert üres a(z) %1 mezője."},
     // Spanish (an edition for learners of English)
     {216, u"&ACEPTAR"},
     {217, u"&SALIR"},
@@ -268,6 +279,7 @@ constexpr NumberedText textTable[] = {
     {282, u"Respuestas incorrectas"},
     {283, u"Su respuesta fue:"},
     {284, u"Registro:"},
+    {285, u"No hay ninguna oración que sortear: ninguna tiene un número a partir de 1."},
     {290, u"Si desea cambiar el orden de las oraciones en la base de datos, pulse aquí y espere."},
     {291, u"Se ha cambiado el orden de las oraciones en la base de datos."},
     {292, u"Si desea ver el número de registro, pulse aquí."},
@@ -300,6 +312,9 @@ constexpr NumberedText textTable[] = {
     {312,
         u"La base de datos contiene más de 3000 oraciones. No pueden recibir todas un número de orden "
         u"distinto entre 1 y 3000; su orden no ha cambiado."},
+    {313, u"No se puede abrir el archivo de datos %1."},
+    {314, u"El archivo %1 no es un archivo de datos de Zelvano. Le falta: %2."},
+    {315, u"Esta oración no se puede mostrar: su campo %1 está vacío."},
     // French (an edition for learners of English, kept in a Central European code page)
     {316, u"&OK"},
     {317, u"&QUITTER"},
@@ -362,6 +377,7 @@ constexpr NumberedText textTable[] = {
     {382, u"Réponses fausses"},
     {383, u"Votre réponse était:"},
     {384, u"Fiche:"},
+    {385, u"Aucune fiche ŕ tirer au sort: aucune n'a un numéro ŕ partir de 1."},
     {390, u"Si vous voulez changer l'ordre des fiches (des phrases) dans la base de données, cliquez içi."},
     {391, u"L'ordre des fiches a été changé dans la base de données."},
     {392, u"Si vous voulez voir le numéro de la fiche, cliquez ici."},
@@ -397,6 +413,9 @@ constexpr NumberedText textTable[] = {
     {412,
         u"La base de données contient plus de 3000 fiches. Elles ne peuvent pas toutes recevoir un numéro "
         u"d'ordre différent entre 1 et 3000; leur ordre n'a pas été changé."},
+    {413, u"Le fichier de données %1 ne peut pas ętre ouvert."},
+    {414, u"Le fichier %1 n'est pas un fichier de données Zelvano. Il y manque: %2."},
+    {415, u"Cette fiche ne peut pas ętre affichée: son champ %1 est vide."},
     // Two stray entries outside the blocks; nothing reads them.
     {416, u"Pesetas"},
     {516, u"TRANSLATE: US Dollars"},

@@ -1,5 +1,6 @@
 #include "practice/practicewindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
@@ -222,9 +223,9 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 
 bool PracticeWindow::reportUnreadableFile(const StoreError& error)
 {
-    if (error.kind() != StoreError::Kind::CannotOpen)
+    if (!isDataFileError(error))
         return false;
-    showMessage(error.message(), MessageIcon::Critical);
+    showMessage(dataFileErrorText(error), MessageIcon::Critical);
     return true;
 }
 

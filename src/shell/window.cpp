@@ -1,5 +1,6 @@
 #include "shell/window.h"
 
+#include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
@@ -107,7 +108,7 @@ void Window::openRecordSources()
 
 void Window::recordSourceFailed(const StoreError& error)
 {
-    dialogs().message(this, error.message(), windowTitle(), MessageIcon::Critical);
+    dialogs().message(this, dataFileErrorText(error), windowTitle(), MessageIcon::Critical);
 }
 
 void Window::showEvent(QShowEvent* event)

@@ -34,7 +34,7 @@ protected:
     virtual void previewKey(QKeyEvent*) { }
 
     // A record source of the window could not be opened after loading; by
-    // default a message box names the file.
+    // default a message box names the file and what is wrong with it.
     virtual void recordSourceFailed(const StoreError& error);
 
     QWidget* clientArea() const { return m_client; }

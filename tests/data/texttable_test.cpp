@@ -31,6 +31,12 @@ TEST(TextTable, FindsTextsByNumber)
         {281, u"Zelvano English"},
         {360, u"Ver&bes_Passé"},
         {405, u"Ŕ propos de"},
+        {85, u"There is no sentence to draw: no sentence has a number from 1 upwards."},
+        {185, u"Nincs kisorsolható mondat: egyik mondat sorszáma sem 1 vagy annál nagyobb."},
+        {113, u"The data file %1 cannot be opened."},
+        {214, u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: %2."},
+        {315, u"Esta oración no se puede mostrar: su campo %1 está vacío."},
+        {415, u"Cette fiche ne peut pas ętre affichée: son champ %1 est vide."},
         {416, u"Pesetas"},
         {516, u"TRANSLATE: US Dollars"},
     };
@@ -41,16 +47,16 @@ TEST(TextTable, FindsTextsByNumber)
 
 TEST(TextTable, NumbersWithoutEntryGiveEmptyText)
 {
-    for (int number : {-1, 0, 15, 33, 40, 85, 415, 417, 516 + 100}) {
+    for (int number : {-1, 0, 15, 33, 40, 86, 389, 417, 516 + 100}) {
         EXPECT_TRUE(textByNumber(number).isEmpty()) << "number " << number;
     }
 }
 
-TEST(TextTable, EveryBlockHoldsTheSameEightyFourOffsets)
+TEST(TextTable, EveryBlockHoldsTheSameEightyEightOffsets)
 {
     auto hasEntry = [](int offset) {
-        return (offset >= 0 && offset <= 16) || (offset >= 25 && offset <= 68)
-            || (offset >= 74 && offset <= 96);
+        return (offset >= 0 && offset <= 16) || (offset >= 25 && offset <= 69)
+            || (offset >= 74 && offset <= 99);
     };
     int entries = 0;
     for (int number = 0; number < 600; ++number) {
@@ -58,7 +64,7 @@ TEST(TextTable, EveryBlockHoldsTheSameEightyFourOffsets)
             ++entries;
         }
     }
-    EXPECT_EQ(entries, 4 * 84 + 2);
+    EXPECT_EQ(entries, 4 * 88 + 2);
     for (int base : {englishBase, hungarianBase, spanishBase, frenchBase}) {
         for (int offset = 0; offset < 100; ++offset) {
             EXPECT_EQ(!textByNumber(base + offset).isEmpty(), hasEntry(offset))

@@ -5,6 +5,7 @@
 #include "data/topics.h"
 #include "shell/look.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -164,4 +165,22 @@ TEST_F(PracticeWindowTest, StoredMarkupShowsAsTheCharactersItIsMadeOf)
     EXPECT_EQ(label("Label14")->text(), " &lt;a&gt;");
     for (const char* name : {"Label13", "Label14"})
         EXPECT_EQ(label(name)->textFormat(), Qt::PlainText) << name;
+}
+
+TEST_F(PracticeWindowTest, AFileThatIsNoDataFileIsRefusedInTheWorkingLanguage)
+{
+    QFile::resize(file->path(), 0);
+    langBase = hungarianBase;
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+        QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: TABLE test1, TABLE hiba1.")
+            .arg(dbPath));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+
+    dbPath = file->directory() + "/missing.mdb";
+    choose("mnuNivelItem(1)");
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].text,
+        QString::fromUtf16(u"A(z) %1 adatfájl nem nyitható meg.\nthe file does not exist").arg(dbPath));
 }

@@ -1,0 +1,122 @@
+#include "data/datafilecheck.h"
+
+#include "data/recordset.h"
+#include "data/texttable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+// Offsets of the text table.
+constexpr int cannotOpenText = 97;
+constexpr int notADataFileText = 98;
+
+struct RequiredField {
+    const char* name;
+    FieldType type;
+};
+
+struct RequiredIndex {
+    const char* name;
+    const char* field;
+    bool unique;
+};
+
+struct RequiredTable {
+    const char* name;
+    std::vector<RequiredField> fields;
+    std::vector<RequiredIndex> indexes;
+};
+
+const std::vector<RequiredTable>& requiredTables()
+{
+    constexpr FieldType number = FieldType::Integer;
+    constexpr FieldType text = FieldType::Text;
+    static const std::vector<RequiredTable> tables {
+        {"test1",
+            {{"sorszam", number}, {"mondat", text}, {"a", text}, {"b", text}, {"c", text}, {"d", text},
+                {"felelet1", text}, {"felelet2", text}, {"szint", number}, {"kulcs1", text}, {"kulcs2", text},
+                {"sorrend2", number}},
+            {{"sorszam", "sorszam", false}, {"sorrend", "sorrend2", true}}},
+        {"hiba1",
+            {{"hiba", text}, {"mondat", text}, {"a", text}, {"b", text}, {"c", text}, {"d", text},
+                {"felelet1", text}, {"felelet2", text}},
+            {}},
+    };
+    return tables;
+}
+
+bool sameName(const QString& left, const char* right)
+{
+    return left.compare(QLatin1String(right), Qt::CaseInsensitive) == 0;
+}
+
+// What `table` lacks, in the schema's notation.
+QStringList missingFrom(const TableInfo& table, const RequiredTable& required)
+{
+    QStringList missing;
+    for (const RequiredField& field : required.fields) {
+        const auto found = std::find_if(table.fields.begin(), table.fields.end(),
+            [&](const FieldInfo& f) { return sameName(f.name, field.name); });
+        const QString name = QStringLiteral("%1.%2").arg(required.name, field.name);
+        if (found == table.fields.end())
+            missing << name;
+        else if (field.type == FieldType::Integer && found->type != FieldType::Integer)
+            missing << name + " INTEGER";
+    }
+    for (const RequiredIndex& index : required.indexes) {
+        const bool present = std::any_of(table.indexes.begin(), table.indexes.end(), [&](const IndexInfo& i) {
+            return sameName(i.name, index.name) && sameName(i.field, index.field) && i.unique == index.unique;
+        });
+        if (!present)
+            missing << QStringLiteral("%1INDEX %2 ON %3 (%4)")
+                           .arg(index.unique ? "UNIQUE " : "", index.name, required.name, index.field);
+    }
+    return missing;
+}
+
+} // namespace
+
+void checkDataFile(const Connection& connection, const QString& path)
+{
+    QStringList missing;
+    for (const RequiredTable& required : requiredTables()) {
+        try {
+            missing << missingFrom(readTableInfo(connection, required.name), required);
+        } catch (const StoreError& error) {
+            if (error.kind() != StoreError::Kind::UnknownName)
+                throw;
+            // A view of that name is no table either.
+            missing << QStringLiteral("TABLE %1").arg(required.name);
+        }
+    }
+    if (missing.isEmpty())
+        return;
+    const QString cause = missing.join(", ");
+    throw StoreError(StoreError::Kind::NotADataFile,
+        QStringLiteral("The file %1 is not a Zelvano data file; it lacks %2.").arg(path, cause), path, cause);
+}
+
+bool isDataFileError(const StoreError& error)
+{
+    return error.kind() == StoreError::Kind::CannotOpen || error.kind() == StoreError::Kind::NotADataFile;
+}
+
+QString dataFileErrorText(const StoreError& error)
+{
+    switch (error.kind()) {
+    case StoreError::Kind::CannotOpen:
+        // The engine's own words, in English, follow the program's sentence.
+        return uiText(cannotOpenText).arg(error.file()) + "\n" + error.cause();
+    case StoreError::Kind::NotADataFile:
+        return uiText(notADataFileText).arg(error.file(), error.cause());
+    default:
+        return error.message();
+    }
+}
+
+} // namespace zv
