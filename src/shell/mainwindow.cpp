@@ -23,12 +23,6 @@ namespace zv {
 
 namespace {
 
-// Why a reshuffle did not happen (offsets of the text table).
-constexpr int noSentencesText = 93;
-constexpr int cannotOpenText = 94;
-constexpr int cannotWriteText = 95;
-constexpr int tooManySentencesText = 96;
-
 // The hourglass over every window while the reshuffle runs.
 class WaitCursor {
 public:
@@ -197,28 +191,19 @@ void MainWindow::showAbout()
 
 void MainWindow::changeOrder()
 {
-    const ReshuffleResult result = [this] {
+    const ReshuffleOutcome outcome = [this] {
         WaitCursor wait;
         return reshuffleOrder(*Data1);
     }();
-    switch (result) {
-    case ReshuffleResult::Changed:
+    if (outcome.result == ReshuffleResult::Changed) {
         // The same English text in every working language.
         setChangeCaption("The order of the sentences has been changed.");
         return;
-    case ReshuffleResult::NoSentences:
-        dialogs().message(this, uiText(noSentencesText), windowTitle(), MessageIcon::Exclamation);
-        return;
-    case ReshuffleResult::CannotOpen:
-        dialogs().message(this, uiText(cannotOpenText) + "\n" + dbPath, windowTitle(), MessageIcon::Critical);
-        return;
-    case ReshuffleResult::CannotWrite:
-        dialogs().message(this, uiText(cannotWriteText), windowTitle(), MessageIcon::Critical);
-        return;
-    case ReshuffleResult::TooManySentences:
-        dialogs().message(this, uiText(tooManySentencesText), windowTitle(), MessageIcon::Exclamation);
-        return;
     }
+    const bool nothingToDo = outcome.result == ReshuffleResult::NoSentences
+        || outcome.result == ReshuffleResult::TooManySentences;
+    dialogs().message(this, reshuffleFailureText(outcome), windowTitle(),
+        nothingToDo ? MessageIcon::Exclamation : MessageIcon::Critical);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -1,3 +1,4 @@
+#include "data/database.h"
 #include "data/recordsource.h"
 #include "data/reshuffle.h"
 #include "data/sqlite.h"
@@ -52,7 +53,7 @@ TEST_F(Reshuffle, GivesEverySentenceADistinctKeyInRange)
 {
     for (int count : {1, 200, highestOrderKey}) {
         useKeys(consecutiveKeys(count));
-        ASSERT_EQ(reshuffleOrder(source), ReshuffleResult::Changed);
+        ASSERT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
         const std::vector<int> keys = orderKeysIn(file->path());
         ASSERT_EQ(int(keys.size()), count);
         EXPECT_EQ(int(std::set<int>(keys.begin(), keys.end()).size()), count) << count << " sentences";
@@ -61,15 +62,16 @@ TEST_F(Reshuffle, GivesEverySentenceADistinctKeyInRange)
     }
 }
 
-TEST_F(Reshuffle, DrawsOnceForEverySentenceAndRereadsTheSource)
+TEST_F(Reshuffle, DrawsOnceForEverySentenceAndRunsAgainOnTheNewOrder)
 {
     useKeys({10, 20, 30});
-    ScriptedRandom random(drawsOf({700, 800, 900}));
-    ASSERT_EQ(reshuffleOrder(source), ReshuffleResult::Changed);
+    ScriptedRandom random(drawsOf({700, 800, 900, 800, 10, 20}));
+    ASSERT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
     EXPECT_EQ(random.draws, 3);
-    ASSERT_TRUE(source.isOpen());
-    EXPECT_EQ(source.recordset().absolutePosition(), 0);
-    EXPECT_EQ(source.recordset().value("sorrend2").toInt(), 700);
+    EXPECT_EQ(orderKeysIn(file->path()), (std::vector<int> {700, 800, 900}));
+    // The second run starts from the keys the first one wrote: 800 is sentence 2's until its turn.
+    ASSERT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
+    EXPECT_EQ(orderKeysIn(file->path()), (std::vector<int> {801, 10, 20}));
 }
 
 struct DirectionCase {
@@ -92,7 +94,7 @@ TEST_F(Reshuffle, ATakenKeyMovesInTheDirectionOfTheDraw)
     for (const DirectionCase& c : cases) {
         useKeys(c.oldKeys);
         ScriptedRandom random(drawsOf(c.draws));
-        ASSERT_EQ(reshuffleOrder(source), ReshuffleResult::Changed) << c.what;
+        ASSERT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed) << c.what;
         EXPECT_EQ(orderKeysIn(file->path()), c.newKeys) << c.what;
     }
 }
@@ -105,7 +107,7 @@ TEST_F(Reshuffle, TheSearchWrapsAroundInsteadOfLeavingTheRange)
     oldKeys.insert(oldKeys.begin(), 2000);
     useKeys(oldKeys);
     ScriptedRandom random(drawsOf({1500}));
-    ASSERT_EQ(reshuffleOrder(source), ReshuffleResult::Changed);
+    ASSERT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
     std::vector<int> expected = oldKeys;
     expected[0] = highestOrderKey;
     EXPECT_EQ(orderKeysIn(file->path()), expected);
@@ -117,11 +119,13 @@ TEST_F(Reshuffle, AFailedWriteLeavesTheOldOrderWhole)
     execute(openConnection(file->path()),
         "CREATE TRIGGER refuse BEFORE UPDATE ON test1 WHEN NEW.sorszam = 4 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_EQ(reshuffleOrder(source), ReshuffleResult::CannotWrite);
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::CannotWrite);
     EXPECT_EQ(orderKeysIn(file->path()), (std::vector<int> {10, 20, 30, 40, 50}));
-    // The source shows what the file holds, not the rows written before the failure.
-    ASSERT_TRUE(source.isOpen());
-    EXPECT_EQ(source.recordset().value("sorrend2").toInt(), 10);
+    // The next run starts from what the file holds, not from the rows written before the failure.
+    execute(openConnection(file->path()), "DROP TRIGGER refuse");
+    ScriptedRandom random(drawsOf({20, 1, 2, 3, 4}));
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
+    EXPECT_EQ(orderKeysIn(file->path()), (std::vector<int> {21, 1, 2, 3, 4}));
 }
 
 TEST_F(Reshuffle, ALockedFileIsReportedAndKeepsItsOrder)
@@ -129,9 +133,45 @@ TEST_F(Reshuffle, ALockedFileIsReportedAndKeepsItsOrder)
     useKeys({10, 20});
     const Connection other = openConnection(file->path());
     execute(other, "BEGIN IMMEDIATE");
-    EXPECT_EQ(reshuffleOrder(source), ReshuffleResult::CannotWrite);
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::CannotWrite);
     execute(other, "ROLLBACK");
     EXPECT_EQ(orderKeysIn(file->path()), (std::vector<int> {10, 20}));
+}
+
+// Another program (or a second instance) changes the file after the source was read.
+TEST_F(Reshuffle, ReadsTheRowsAfreshAndWritesOnlyTheOrder)
+{
+    useKeys({10, 20, 30});
+    const Connection other = openConnection(file->path());
+    execute(other,
+        "UPDATE test1 SET mondat = 'changed elsewhere', sorrend2 = 700 WHERE sorszam = 2;"
+        "DELETE FROM test1 WHERE sorszam = 3;"
+        "INSERT INTO test1 (sorszam, mondat, sorrend2) VALUES (9, 'added elsewhere', 40)");
+    ScriptedRandom random(drawsOf({700, 800, 900}));
+    ASSERT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
+    EXPECT_EQ(random.draws, 3) << "one draw per row the file holds now";
+    // 700 is held by sentence 2 until its turn, so sentence 1 gets 701.
+    EXPECT_EQ(orderKeysIn(file->path()), (std::vector<int> {701, 800, 900}));
+    RecordSet rows = Database::open(file->path()).openSnapshot("test1");
+    rows.moveNext();
+    EXPECT_EQ(rows.text("mondat"), "changed elsewhere");
+    rows.moveNext();
+    EXPECT_EQ(rows.text("mondat"), "added elsewhere");
+}
+
+TEST_F(Reshuffle, AFileThatStoppedBeingADataFileIsNamedAndKeepsItsOrder)
+{
+    useKeys({10, 20});
+    execute(openConnection(file->path()), "DROP INDEX sorrend");
+    const ReshuffleOutcome outcome = reshuffleOrder(source);
+    EXPECT_EQ(outcome.result, ReshuffleResult::NotADataFile);
+    EXPECT_EQ(reshuffleFailureText(outcome),
+        QStringLiteral("The file %1 is not a Zelvano data file. It lacks: UNIQUE INDEX sorrend ON test1 "
+                       "(sorrend2).")
+            .arg(file->path()));
+    Statement keys(openConnection(file->path()), "SELECT group_concat(sorrend2) FROM test1");
+    ASSERT_TRUE(keys.step());
+    EXPECT_EQ(keys.column(0).toString(), "10,20");
 }
 
 TEST_F(Reshuffle, ChangesNothingWhenThereIsNothingToDoOrTooMuch)
@@ -139,11 +179,11 @@ TEST_F(Reshuffle, ChangesNothingWhenThereIsNothingToDoOrTooMuch)
     ScriptedRandom random(drawsOf({1}));
 
     useKeys({});
-    EXPECT_EQ(reshuffleOrder(source), ReshuffleResult::NoSentences);
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::NoSentences);
 
     const std::vector<int> tooMany = consecutiveKeys(highestOrderKey + 1, -100);
     useKeys(tooMany);
-    EXPECT_EQ(reshuffleOrder(source), ReshuffleResult::TooManySentences);
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::TooManySentences);
     EXPECT_EQ(orderKeysIn(file->path()), tooMany);
 
     EXPECT_EQ(random.draws, 0);
@@ -153,11 +193,11 @@ TEST_F(Reshuffle, OpensTheSourceItselfAndReportsAMissingFile)
 {
     file = std::make_unique<TestDataFile>(questionsWithOrderKeys({10, 20}));
     source.setDatabaseName(file->path());
-    EXPECT_EQ(reshuffleOrder(source), ReshuffleResult::Changed);
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
 
     RecordSource unopened("test1", nullptr);
     unopened.setDatabaseName(QDir(file->directory()).filePath("missing.mdb"));
-    EXPECT_EQ(reshuffleOrder(unopened), ReshuffleResult::CannotOpen);
+    EXPECT_EQ(reshuffleOrder(unopened).result, ReshuffleResult::CannotOpen);
 }
 
 } // namespace

@@ -250,7 +250,7 @@ struct FailureCase {
     const char* what;
     std::vector<QuestionRecord> (*questions)();
     bool fileMissing;
-    bool writesRefused; // from the moment the main window is open
+    const char* changeAfterOpening; // SQL run on the file once the main window is open, or null
     int textOffset;
     MessageIcon icon;
 };
@@ -273,30 +273,36 @@ TEST_P(ReshuffleFailure, GivesAMessageInTheWorkingLanguageAndChangesNothing)
 
     Window* main = openMainWindow();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "the main window opens quietly";
-    if (failure.writesRefused)
-        execute(openConnection(dbPath),
-            "CREATE TRIGGER refuse BEFORE UPDATE ON test1 WHEN NEW.sorszam = 3 "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    if (failure.changeAfterOpening)
+        execute(openConnection(dbPath), failure.changeAfterOpening);
     QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
 
     ASSERT_EQ(dialogs.messages.size(), 1);
     const RecordingDialogs::Message& message = dialogs.messages[0];
-    EXPECT_TRUE(message.text.startsWith(uiText(failure.textOffset))) << message.text.toStdString();
+    // Texts that name the file begin before it.
+    EXPECT_TRUE(message.text.startsWith(uiText(failure.textOffset).section("%1", 0, 0)))
+        << message.text.toStdString();
     EXPECT_EQ(message.title, "ZELVANO HUNGARIAN");
     EXPECT_EQ(message.icon, failure.icon);
     EXPECT_EQ(changeCaption(main), accessKeyRichText(uiText(74)));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    if (failure.fileMissing)
-        EXPECT_TRUE(message.text.contains(dbPath)) << "the message names the missing file";
+    if (failure.fileMissing || failure.textOffset == 98)
+        EXPECT_TRUE(message.text.contains(dbPath)) << "the message names the file";
     else
         EXPECT_EQ(orderKeysIn(dbPath), keysBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReshuffleFailure,
-    ::testing::Values(FailureCase {"EmptyTable", noSentences, false, false, 93, MessageIcon::Exclamation},
-        FailureCase {"MissingFile", threeSentences, true, false, 94, MessageIcon::Critical},
-        FailureCase {"WriteRefused", threeSentences, false, true, 95, MessageIcon::Critical},
-        FailureCase {"TooManySentences", moreSentencesThanKeys, false, false, 96, MessageIcon::Exclamation}),
+    ::testing::Values(FailureCase {"EmptyTable", noSentences, false, nullptr, 93, MessageIcon::Exclamation},
+        FailureCase {"MissingFile", threeSentences, true, nullptr, 94, MessageIcon::Critical},
+        FailureCase {"WriteRefused", threeSentences, false,
+            "CREATE TRIGGER refuse BEFORE UPDATE ON test1 WHEN NEW.sorszam = 3 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+            95, MessageIcon::Critical},
+        FailureCase {"NotADataFile", threeSentences, false, "ALTER TABLE test1 DROP COLUMN mondat", 98,
+            MessageIcon::Critical},
+        FailureCase {
+            "TooManySentences", moreSentencesThanKeys, false, nullptr, 96, MessageIcon::Exclamation}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
