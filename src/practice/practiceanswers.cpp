@@ -2,6 +2,7 @@
 
 #include "practice/practicewindow.h"
 
+#include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
 #include "shell/look.h"
@@ -26,7 +27,7 @@ QString fieldText(const RecordSet& row, const char* field)
 {
     const QVariant value = row.value(field);
     if (value.isNull())
-        throw StoreError(StoreError::Kind::InvalidValue, QStringLiteral("The field %1 is empty.").arg(field));
+        throw emptyFieldError(field);
     return value.toString();
 }
 

@@ -3,6 +3,7 @@
 #include "practice/practicewindow.h"
 
 #include "data/runvalues.h"
+#include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/questionpanel.h"
 
@@ -140,7 +141,7 @@ void PracticeWindow::drawRandomSentence()
         m_practiceDb = Database::open(dbPath);
         const std::optional<int> drawn = m_randomDraw.drawInto(randomTable, *m_practiceDb);
         if (!drawn) {
-            showMessage(uiText(82), MessageIcon::Exclamation);
+            showMessage(nothingToDrawText(), MessageIcon::Exclamation);
             return;
         }
         randomRecordNo = float(*drawn);

@@ -3,6 +3,7 @@
 #include "practice/practicewindow.h"
 
 #include "data/runvalues.h"
+#include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -76,7 +77,7 @@ void PracticeWindow::chooseTopic(int item)
 void PracticeWindow::reportSelectionFailure(const StoreError& error)
 {
     if (!reportUnreadableFile(error))
-        showMessage(uiText(82), MessageIcon::Exclamation);
+        showMessage(selectionFailureText(error), MessageIcon::Exclamation);
     m_question->hideVerdict();
 }
 

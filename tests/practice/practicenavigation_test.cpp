@@ -212,7 +212,8 @@ TEST_F(PracticeRandomTest, ATableWithoutDrawableNumbersEndsTheClickWithAMessage)
         open();
         clickOn("Command3");
         clickOn("Command10");
-        expectMessage("No match. Choose other topic.", MessageIcon::Exclamation);
+        expectMessage("There is no sentence to draw: no sentence has a number from 1 upwards.",
+            MessageIcon::Exclamation);
         EXPECT_EQ(label("Label22")->text(), "1");
     }
 }

@@ -1,5 +1,6 @@
 #include "practice/practicetest.h"
 
+#include "data/runvalues.h"
 #include "shell/look.h"
 
 #include <QMenu>
@@ -143,6 +144,20 @@ TEST_F(PracticeSelectionTest, ALevelOrSpecialSelectionWithoutSentencesSaysSo)
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1].text, "No match. Choose other topic.");
     EXPECT_EQ(sentenceShown(), 1);
+}
+
+TEST_F(PracticeSelectionTest, ALevelWhoseFirstSentenceLacksItsSolutionSaysSo)
+{
+    std::vector<QuestionRecord> sentences = sixSentences();
+    sentences[0].felelet2.clear(); // sentence 1, the first of level 1 in order
+    useQuestions(sentences);
+    langBase = hungarianBase;
+    open();
+    choose("mnuNivelItem(0)");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+        QString::fromUtf16(u"Ez a mondat nem jeleníthető meg, mert üres a(z) felelet2 mezője."));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
 }
 
 TEST_F(PracticeSelectionTest, StartingPointsJumpFromTheCurrentSentence)
