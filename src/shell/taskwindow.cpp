@@ -1,5 +1,6 @@
 #include "shell/taskwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/texttable.h"
 #include "shell/look.h"
 #include "shell/menus.h"
@@ -59,7 +60,7 @@ void TaskWindow::showMessage(const QString& text, MessageIcon icon)
 
 void TaskWindow::recordSourceFailed(const StoreError& error)
 {
-    showMessage(error.message(), MessageIcon::Critical);
+    showMessage(dataFileErrorText(error), MessageIcon::Critical);
 }
 
 void TaskWindow::buildTasksMenu()

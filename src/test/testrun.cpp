@@ -4,6 +4,7 @@
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"
+#include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
 #include "shell/look.h"
@@ -144,7 +145,7 @@ void TestWindow::nextAtRandom()
         }
         std::optional<RecordSet> drawn;
         if (!m_randomDraw.drawInto(drawn, m_questions->database())) {
-            showMessage(uiText(82), MessageIcon::Exclamation);
+            showMessage(nothingToDrawText(), MessageIcon::Exclamation);
             return;
         }
         recordAnswer();

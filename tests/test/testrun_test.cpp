@@ -146,7 +146,8 @@ TEST_F(TestRunTest, ARandomNextWithNothingToDrawSaysSoAndRecordsNothing)
         clickOn("Command4");
 
         ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_EQ(dialogs.messages[0].text, "No match. Choose other topic.");
+        EXPECT_EQ(dialogs.messages[0].text,
+            "There is no sentence to draw: no sentence has a number from 1 upwards.");
         EXPECT_EQ(dialogs.messages[0].title, "Test");
         EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(label("Label22")->text(), "1");

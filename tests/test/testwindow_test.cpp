@@ -1,6 +1,7 @@
 #include "test/testmodetest.h"
 
 #include "data/runvalues.h"
+#include "data/sqlite.h"
 #include "shell/look.h"
 #include "shell/standinwindow.h"
 
@@ -161,6 +162,20 @@ TEST_F(TestWindowTest, AltF4DoesWhatCloseDoes)
     EXPECT_TRUE(reviewUnloaded);
     EXPECT_EQ(window(windows::sptest), nullptr);
     EXPECT_NE(window(windows::mainform), nullptr);
+}
+
+TEST_F(TestWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
+{
+    execute(openConnection(dbPath), "DROP TABLE hiba1");
+    langBase = hungarianBase;
+    open();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    for (const RecordingDialogs::Message& message : dialogs.messages) {
+        EXPECT_EQ(message.text,
+            QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: TABLE hiba1.")
+                .arg(dbPath));
+        EXPECT_EQ(message.icon, MessageIcon::Critical);
+    }
 }
 
 TEST_F(TestWindowTest, TheLinkShowsTheReviewOnTopOfTheTestWindow)
