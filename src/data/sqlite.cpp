@@ -44,8 +44,11 @@ Connection openConnection(const QString& path)
     sqlite3_busy_timeout(connection.get(), 2000);
     // Reading the schema proves the file is a database at all.
     if (sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        throw cannotOpen(path, QString::fromUtf8(sqlite3_errmsg(connection.get())));
+        != SQLITE_OK) {
+        const QString cause = QString::fromUtf8(sqlite3_errmsg(connection.get()));
+        throw StoreError(StoreError::Kind::CannotOpen,
+            QStringLiteral("The file %1 is not a Zelvano data file: %2").arg(path, cause), path, cause);
+    }
     return connection;
 }
 
