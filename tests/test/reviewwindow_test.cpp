@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/questionbank.h"
 #include "data/runvalues.h"
+#include "data/sqlite.h"
 #include "shell/look.h"
 
 #include <QRadioButton>
@@ -328,4 +329,16 @@ TEST_F(ReviewWindowTest, FailedItemsThatCannotBeDeletedAreReportedOnceAndKept)
 
     execute(other.connection(), "ROLLBACK");
     EXPECT_EQ(rowsOfHiba1(), allRows);
+}
+
+TEST_F(ReviewWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
+{
+    execute(openConnection(file->path()), "ALTER TABLE hiba1 DROP COLUMN felelet1");
+    langBase = hungarianBase;
+    windowRegistry().show(windows::hibatst);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages[0].text,
+        QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: hiba1.felelet1.")
+            .arg(dbPath));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
 }
