@@ -96,12 +96,17 @@ void Window::handOverTo(const char* windowName)
 
 void Window::openRecordSources()
 {
+    // Sources over one data file fail for one reason: the learner hears it once.
+    QStringList reported;
     for (RecordSource* source : findChildren<RecordSource*>())
         if (!source->databaseName().isEmpty()) {
             try {
                 source->open();
             } catch (const StoreError& error) {
-                recordSourceFailed(error);
+                if (!reported.contains(error.message())) {
+                    reported << error.message();
+                    recordSourceFailed(error);
+                }
             }
         }
 }

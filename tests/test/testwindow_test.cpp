@@ -169,13 +169,12 @@ TEST_F(TestWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
     execute(openConnection(dbPath), "DROP TABLE hiba1");
     langBase = hungarianBase;
     open();
-    ASSERT_FALSE(dialogs.messages.isEmpty());
-    for (const RecordingDialogs::Message& message : dialogs.messages) {
-        EXPECT_EQ(message.text,
-            QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: TABLE hiba1.")
-                .arg(dbPath));
-        EXPECT_EQ(message.icon, MessageIcon::Critical);
-    }
+    // Both record sources fail on the one file; the learner is told once.
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+        QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: TABLE hiba1.").arg(dbPath));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(dialogs.messages[0].title, "Teszt");
 }
 
 TEST_F(TestWindowTest, TheLinkShowsTheReviewOnTopOfTheTestWindow)
