@@ -5,6 +5,8 @@
 namespace zv {
 
 // A label or picture that reacts to a click, as the window designs' labels do.
+// One that is given a focus policy is also reached by Tab and pressed by Enter or
+// Space, with a focus frame while it has the focus.
 class ClickLabel : public QLabel {
     Q_OBJECT
 
@@ -16,6 +18,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace zv

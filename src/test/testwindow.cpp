@@ -118,6 +118,8 @@ void TestWindow::buildScorePanel()
     m_reviewLink->setWordWrap(true);
     m_reviewLink->setAlignment(Qt::AlignCenter);
     m_reviewLink->setCursor(Qt::PointingHandCursor);
+    // The only way to the review: Tab reaches it as it reaches the buttons.
+    m_reviewLink->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TestWindow::buildMenus()

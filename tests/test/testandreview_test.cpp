@@ -47,3 +47,19 @@ TEST_F(TestAndReviewTest, TheFailedItemsOfARunAreReviewedAndThenDeleted)
     EXPECT_EQ(failedRows().size(), 1) << "only the placeholder stays";
     EXPECT_TRUE(isTopmost(testWindow));
 }
+
+TEST_F(TestAndReviewTest, TheLinkIsReachedByTabAndOpenedByEnter)
+{
+    Window* testWindow = open();
+    clickOn("Command3");
+    answerAndNext('a');
+    clickOn("Command5");
+    ASSERT_TRUE(visible("Label17"));
+
+    for (int step = 0; step < 4 && focusName() != "Label17"; ++step)
+        pressKey(testWindow, Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Label17");
+    pressKey(testWindow, Qt::Key_Return);
+    ASSERT_NE(window(windows::hibatst), nullptr);
+    EXPECT_TRUE(window(windows::hibatst)->isVisible());
+}
