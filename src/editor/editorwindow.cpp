@@ -186,14 +186,14 @@ void EditorWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &EditorWindow::start);
     // First and Previous do nothing before the first sentence, Next and Last nothing after the last.
-    connect(
-        m_firstButton, &QPushButton::clicked, this, [this] { move(&RecordSet::bof, &RecordSet::moveFirst); });
+    connect(m_firstButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::bof, &RecordSet::moveFirst); });
     connect(m_previousButton, &QPushButton::clicked, this,
-        [this] { move(&RecordSet::bof, &RecordSet::movePrevious); });
-    connect(
-        m_nextButton, &QPushButton::clicked, this, [this] { move(&RecordSet::eof, &RecordSet::moveNext); });
-    connect(
-        m_lastButton, &QPushButton::clicked, this, [this] { move(&RecordSet::eof, &RecordSet::moveLast); });
+        [this] { moveCursor(&RecordSet::bof, &RecordSet::movePrevious); });
+    connect(m_nextButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveNext); });
+    connect(m_lastButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveLast); });
     connect(m_newButton, &QPushButton::clicked, this, &EditorWindow::newSentence);
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
@@ -275,7 +275,7 @@ void EditorWindow::start()
     showRecordTopic();
 }
 
-void EditorWindow::move(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)())
+void EditorWindow::moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)())
 {
     if (!saveTypedChanges())
         return;

@@ -51,7 +51,7 @@ private:
     void start();
     void openTableHandle();
     // Saves what was typed, then takes the step unless the cursor stands beyond that end.
-    void move(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)());
+    void moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)());
     void showRecordTopic();
     void followCurrentRow();
 
