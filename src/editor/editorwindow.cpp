@@ -1,5 +1,6 @@
 #include "editor/editorwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
@@ -261,7 +262,7 @@ void EditorWindow::start()
         openTableHandle();
         m_source->refresh();
     } catch (const StoreError& error) {
-        showMessage(error.message(), MessageIcon::Critical);
+        showMessage(dataFileErrorText(error), MessageIcon::Critical);
         return;
     }
     for (QWidget* control :

@@ -3,6 +3,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 
+#include <QFile>
 #include <QMenu>
 
 namespace zv::testing {
@@ -75,6 +76,18 @@ TEST_F(EditorWindowTest, StartShowsTheFirstSentenceInItsBoxesAndHidesItselfForGo
     EXPECT_EQ(topicShown(), topicNamed(45));
     EXPECT_EQ(label("Label6")->text(), "Level:");
     EXPECT_EQ(label("Label5")->text(), "Solution:");
+}
+
+TEST_F(EditorWindowTest, StartOnAMissingDataFileNamesItAndStaysReady)
+{
+    open();
+    dialogs.messages.clear(); // the record source's own report at load
+    QFile::remove(file->path());
+    clickOn("Command10");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(file->path())) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(visibleControls(), QStringList {"Command10"});
 }
 
 TEST_F(EditorWindowTest, TypingEditsTheSentenceOnShowAndTheNextMoveSavesIt)
