@@ -15,13 +15,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -63,13 +66,34 @@ public:
         box.show();
         save(&box, nextName);
     }
-    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override
+    // The input box with its default answer, then the answer given in nextInput.
+    std::optional<QString> input(
+        QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        return std::nullopt;
+        QInputDialog box(parent);
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        zv::wrapPrompt(box);
+        box.show();
+        save(&box, nextName);
+        return std::exchange(nextInput, std::nullopt);
+    }
+    bool ask(QWidget* parent, const QString& text, const QString& title, const QString& firstAnswer,
+        const QString& secondAnswer) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        box.addButton(firstAnswer, QMessageBox::AcceptRole);
+        box.addButton(secondAnswer, QMessageBox::DestructiveRole);
+        box.show();
+        save(&box, nextName);
+        return nextAnswer;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
 
     QString nextName = "message";
+    std::optional<QString> nextInput;
+    bool nextAnswer = true;
 };
 
 PictureDialogs pictureDialogs;
@@ -212,6 +236,44 @@ void renderReviewWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The database editor as a maintainer reaches it: the main window's Database
+// option, the editor loaded and started, its Topic menu, a new sentence, the
+// search prompt and its no-match message, a rejected level and the question
+// when leaving with it.
+void renderEditorWindow()
+{
+    using namespace zv;
+    const auto click = [](QWidget* window, const char* name) {
+        QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
+    };
+    maintainerMode = true;
+    windowRegistry().unload(windows::mainform);
+    save(show(windows::mainform), "Mainform-maintainer");
+    Window* editor = show(windows::form1);
+    windowRegistry().unload(windows::mainform);
+    save(editor, "Form1");
+    click(editor, "Command10");
+    save(editor, "Form1-started");
+    saveMenu(editor, "mnutopic", "Form1-topic-menu");
+    click(editor, "Command1");
+    save(editor, "Form1-new");
+    pictureDialogs.nextName = "Form1-search-prompt";
+    pictureDialogs.nextInput = "sorszam = 1";
+    click(editor, "Command5");
+    pictureDialogs.nextName = "Form1-no-match";
+    click(editor, "Command11");
+    auto* level = editor->findChild<QLineEdit*>("Text2");
+    level->setFocus();
+    QTest::keyClicks(level, "7");
+    pictureDialogs.nextName = "Form1-invalid-level";
+    click(editor, "Command7");
+    pictureDialogs.nextName = "Form1-leave-question";
+    pictureDialogs.nextAnswer = false;
+    click(editor, "Command2");
+    pictureDialogs.nextAnswer = true;
+    maintainerMode = false;
+}
+
 void renderWindows(int base)
 {
     using namespace zv;
@@ -241,11 +303,10 @@ void renderWindows(int base)
 
     main->findChild<QAction*>("mnuhow")->trigger();
     save(windowRegistry().find(windows::form3), "Form3");
-    save(show(windows::form1), "stand-in");
-    windowRegistry().unload(windows::form1);
     renderPracticeWindow();
     renderTestWindow();
     renderReviewWindow();
+    renderEditorWindow();
     windowRegistry().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -2,6 +2,8 @@
 
 #include "app/commandline.h"
 #include "data/paths.h"
+#include "data/runvalues.h"
+#include "editor/editorwindow.h"
 #include "practice/practicewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/backdropwindow.h"
@@ -11,7 +13,6 @@
 #include "shell/look.h"
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
-#include "shell/standinwindow.h"
 #include "shell/windowregistry.h"
 #include "test/reviewwindow.h"
 #include "test/testwindow.h"
@@ -31,7 +32,7 @@ void registerProgramWindows()
     registry.registerWindow(windows::sobre, [] { return new AboutWindow; });
     registry.registerWindow(windows::mainform, [] { return new MainWindow; });
     registry.registerWindow(windows::form3, [] { return new HowToWindow; });
-    registry.registerWindow(windows::form1, [] { return new StandInWindow(windows::form1); });
+    registry.registerWindow(windows::form1, [] { return new EditorWindow; });
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
     registry.registerWindow(windows::sptest, [] { return new TestWindow; });
     registry.registerWindow(windows::hibatst, [] { return new ReviewWindow; });
@@ -44,12 +45,14 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Answers the options that end the program at once; nothing when it is to run.
+// Answers the options that end the program at once; nothing when it is to run
+// (for a maintainer with --maintain).
 std::optional<int> answerCommandLine(const QStringList& arguments)
 {
     CommandLine commandLine;
     switch (commandLine.parse(arguments)) {
     case CommandLineRequest::Run:
+        maintainerMode = commandLine.maintainer();
         return std::nullopt;
     case CommandLineRequest::ShowHelp:
         print(stdout, commandLine.helpText());

@@ -9,10 +9,12 @@ namespace zv {
 CommandLine::CommandLine()
     : m_help(QStringList {"h", "help"}, "Show these options and the data file in use, then end.")
     , m_version(QStringList {"v", "version"}, "Show the program's version, then end.")
+    , m_maintain("maintain", "Offer the database editor, for maintainers of the sentences.")
 {
     m_parser.setApplicationDescription("Zelvano Hungarian: gap-fill drills in Hungarian grammar.");
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
+    m_parser.addOption(m_maintain);
 }
 
 CommandLineRequest CommandLine::parse(const QStringList& arguments)

@@ -24,11 +24,14 @@ public:
     QString versionText() const;
     // Why the arguments were refused, then the usage.
     QString refusalText() const;
+    // --maintain: the program offers the database editor.
+    bool maintainer() const { return m_parser.isSet(m_maintain); }
 
 private:
     QCommandLineParser m_parser;
     const QCommandLineOption m_help;
     const QCommandLineOption m_version;
+    const QCommandLineOption m_maintain;
     QString m_refusal;
 };
 

@@ -70,8 +70,12 @@ void RecordSource::saveChanges()
         rows.setValue(binding.field, text->isEmpty() ? QVariant() : QVariant(*text));
         changed = true;
     }
-    if (changed || rows.isEditing())
-        rows.update();
+    if (!changed && !rows.isEditing())
+        return;
+    rows.update();
+    // A saved new row goes to the end, and the row current before it is current
+    // again: the bound controls show that row, not the one just saved.
+    showCurrentRow();
 }
 
 } // namespace zv

@@ -41,7 +41,9 @@ public:
     void bindEditor(const QString& field, std::function<void(const QString&)> show,
         std::function<std::optional<QString>()> takeChange);
 
-    // Saves what the bound editors changed in the current row (also done before every move).
+    // Saves what the bound editors changed in the current row (also done before
+    // every move); the bound controls then show the current row. Throws StoreError
+    // when the store rejects the row: the edit stays open and nothing is saved.
     void saveChanges();
 
 signals:

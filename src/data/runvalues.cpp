@@ -7,6 +7,7 @@ void resetRunValues()
     langBase = englishBase;
     dbPath.clear();
     splashDone = 0;
+    maintainerMode = false;
     sentenceCount = 0;
     delayMs = 0;
     itemCount = 0;

@@ -17,6 +17,8 @@ inline constexpr int frenchBase = 316;
 inline int langBase = englishBase; // working-language base of the text table
 inline QString dbPath; // the data file in use (dataFilePlace()), set when the main window loads
 inline int splashDone = 0; // 0 while the about window is the start-up splash
+// Started with --maintain: the main window and the Tasks menus lead to the database editor.
+inline bool maintainerMode = false;
 
 // Counters and settings of the practice and test runs.
 inline int sentenceCount = 0;

@@ -2,9 +2,20 @@
 
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zv {
+
+void wrapPrompt(QInputDialog& box)
+{
+    // A long prompt wraps at a box of a usual width instead of stretching the box across the screen.
+    if (auto* label = box.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(420);
+    }
+}
 
 namespace {
 
@@ -22,10 +33,27 @@ public:
     std::optional<QString> input(
         QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(
-            parent, title, prompt, QLineEdit::Normal, defaultText, &ok, Qt::WindowStaysOnTopHint);
-        return ok ? std::optional<QString>(text) : std::nullopt;
+        QInputDialog box(parent, Qt::WindowStaysOnTopHint);
+        box.setObjectName("inputBox");
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        wrapPrompt(box);
+        return box.exec() == QDialog::Accepted ? std::optional<QString>(box.textValue()) : std::nullopt;
+    }
+
+    bool ask(QWidget* parent, const QString& text, const QString& title, const QString& firstAnswer,
+        const QString& secondAnswer) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        box.setObjectName("questionBox");
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QPushButton* first = box.addButton(firstAnswer, QMessageBox::AcceptRole);
+        QPushButton* second = box.addButton(secondAnswer, QMessageBox::DestructiveRole);
+        box.setDefaultButton(first);
+        box.setEscapeButton(first);
+        box.exec();
+        return box.clickedButton() != second;
     }
 
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QInputDialog;
 class QWidget;
 
 namespace zv {
@@ -23,11 +24,18 @@ public:
     virtual std::optional<QString> input(
         QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText)
         = 0;
+    // A question with two answers: true for the first, which is also the answer
+    // when the box is closed without one (Esc), so make it the safe one.
+    virtual bool ask(QWidget* parent, const QString& text, const QString& title, const QString& firstAnswer,
+        const QString& secondAnswer)
+        = 0;
     // The font chooser; nothing when it is cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
 };
 
 Dialogs& dialogs();
+// Lets the prompt of an input box wrap onto several lines.
+void wrapPrompt(QInputDialog& box);
 // Replaces the boxes (not owned); nullptr puts the real ones back.
 void setDialogs(Dialogs* replacement);
 

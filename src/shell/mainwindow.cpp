@@ -78,7 +78,8 @@ MainWindow::MainWindow()
     activities->setObjectName("activities");
     activities->move(twips(240), twips(240));
     paintLabel(activities, bgrColor(0x00C0C0C0), Qt::black, false);
-    database->hide();
+    // Only a maintainer's program offers the database editor.
+    database->setVisible(maintainerMode);
 
     ok->setDefault(true);
 

@@ -49,7 +49,7 @@ private:
     QLabel* activities;
     QRadioButton* practice;
     QRadioButton* test;
-    QRadioButton* database; // never visible
+    QRadioButton* database; // visible only for a maintainer (--maintain)
     QPushButton* ok;
     QPushButton* Exi;
     ClickLabel* change;

@@ -1,6 +1,7 @@
 #include "shell/taskwindow.h"
 
 #include "data/datafilecheck.h"
+#include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/look.h"
 #include "shell/menus.h"
@@ -70,7 +71,8 @@ void TaskWindow::buildTasksMenu()
     m_databaseEntry = newItem(m_tasksMenu, "mnuDatabase");
     m_practiceEntry = newItem(m_tasksMenu, "mnuPractice");
     m_testEntry = newItem(m_tasksMenu, "mnuTest");
-    m_databaseEntry->setEnabled(false);
+    // The editor is for maintainers only; a learner's program never leads there.
+    m_databaseEntry->setEnabled(maintainerMode && objectName() != QLatin1String(windows::form1));
     m_practiceEntry->setEnabled(objectName() != QLatin1String(windows::spgyak));
     m_testEntry->setEnabled(objectName() != QLatin1String(windows::sptest));
     menuBar()->addMenu(m_tasksMenu);

@@ -33,7 +33,8 @@ protected:
     void showMessage(const QString& text, MessageIcon icon);
     void recordSourceFailed(const StoreError& error) override;
 
-    // Tasks: Zelvano, Database, Practice, Test. The window's own entry and Database are disabled.
+    // Tasks: Zelvano, Database, Practice, Test. The window's own entry is disabled, and
+    // Database too unless the program runs for a maintainer.
     void buildTasksMenu();
     void localizeTasksMenu();
 

@@ -21,11 +21,24 @@ TEST(CommandLine, EachArgumentMakesItsRequest)
         {{"-x"}, CommandLineRequest::Refuse},
         {{"zv_data.mdb"}, CommandLineRequest::Refuse},
         {{"--help-all"}, CommandLineRequest::Refuse},
+        {{"--maintain"}, CommandLineRequest::Run},
+        {{"--maintain", "--help"}, CommandLineRequest::ShowHelp},
     };
     for (const auto& [arguments, request] : cases) {
         CommandLine commandLine;
         EXPECT_EQ(commandLine.parse(QStringList {"zelvano"} + arguments), request)
             << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, OnlyMaintainAsksForTheMaintainersProgram)
+{
+    const std::pair<QStringList, bool> cases[]
+        = {{{}, false}, {{"--maintain"}, true}, {{"--version"}, false}};
+    for (const auto& [arguments, maintainer] : cases) {
+        CommandLine commandLine;
+        commandLine.parse(QStringList {"zelvano"} + arguments);
+        EXPECT_EQ(commandLine.maintainer(), maintainer) << arguments.join(' ').toStdString();
     }
 }
 

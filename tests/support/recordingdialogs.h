@@ -11,7 +11,8 @@
 namespace zv::testing {
 
 // Stands in for the modal boxes while it lives: records every message and
-// answers input and font boxes from queues filled in advance (cancel when empty).
+// answers input, question and font boxes from queues filled in advance (cancel,
+// or a question's first answer, when empty).
 class RecordingDialogs : public Dialogs {
 public:
     struct Message {
@@ -28,16 +29,25 @@ public:
         messages.append({text, title, icon});
     }
     std::optional<QString> input(
-        QWidget*, const QString& prompt, const QString& title, const QString&) override
+        QWidget*, const QString& prompt, const QString& title, const QString& defaultText) override
     {
         prompts.append(prompt + " | " + title);
+        inputDefaults.append(defaultText);
         return take(inputAnswers);
+    }
+    bool ask(QWidget*, const QString& text, const QString& title, const QString&, const QString&) override
+    {
+        questions.append({text, title, MessageIcon::Exclamation});
+        return take(questionAnswers).value_or(true);
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return take(fontAnswers); }
 
     QList<Message> messages;
     QStringList prompts;
+    QStringList inputDefaults;
     std::deque<std::optional<QString>> inputAnswers;
+    QList<Message> questions;
+    std::deque<std::optional<bool>> questionAnswers; // true: the first answer
     std::deque<std::optional<QFont>> fontAnswers;
 
 private:

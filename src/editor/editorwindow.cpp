@@ -1,0 +1,332 @@
+#include "editor/editorwindow.h"
+
+#include "data/datafilecheck.h"
+#include "data/recordsource.h"
+#include "data/runvalues.h"
+#include "data/texttable.h"
+#include "shell/binding.h"
+#include "shell/look.h"
+#include "shell/menus.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zv {
+
+namespace {
+
+const QColor teal(0, 128, 128);
+const QColor darkTeal(0, 64, 64);
+
+template<class Box> Box* newBox(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* box = new Box(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->hide();
+    return box;
+}
+
+// The number, level and solution-letter boxes: white on dark teal, MS Sans Serif bold.
+QLineEdit* valueBox(QWidget* parent, const char* name, const QRect& place, qreal points, Qt::Alignment align)
+{
+    auto* box = newBox<QLineEdit>(parent, name, place);
+    box->setAlignment(align);
+    box->setFont(designFont("MS Sans Serif", points, true));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, darkTeal);
+    palette.setColor(QPalette::Text, Qt::white);
+    box->setPalette(palette);
+    return box;
+}
+
+// The option and solution-text boxes: Times New Roman 12 bold on the window colour.
+QLineEdit* textBox(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* box = newBox<QLineEdit>(parent, name, place);
+    box->setFont(designFont("Times New Roman", 12, true));
+    return box;
+}
+
+// "Level:", "Topic:" and "Solution:": white, bold, sized to their text.
+QLabel* captionLabel(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFont(designFont("MS Sans Serif", 9.75, true));
+    paintLabel(label, teal, Qt::white, false);
+    label->hide();
+    return label;
+}
+
+// A bordered, centred label white on dark teal: the topic and the letter tags.
+QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& place, qreal points)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(designFont("MS Sans Serif", points, true));
+    paintLabel(label, darkTeal, Qt::white, true);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow()
+    : TaskWindow(designName)
+    , m_source(new RecordSource("test1", this))
+{
+    m_source->setObjectName("Data1");
+    setBackground(teal);
+    setFont(designFont("MS Sans Serif", 8.25, true));
+    buildBoxes();
+    buildLabels();
+    buildButtons();
+    buildMenus();
+    bindBoxes();
+    setClientSize(twipsSize(9645, 6030));
+    connectControls();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildBoxes()
+{
+    QWidget* client = clientArea();
+    m_numberBox = valueBox(client, "Text1", twipsRect(120, 960, 735, 420), 12, Qt::AlignRight);
+    m_levelBox = valueBox(client, "Text2", twipsRect(1560, 240, 615, 480), 13.5, Qt::AlignCenter);
+    m_sentenceBox = newBox<QPlainTextEdit>(client, "Text3", twipsRect(1080, 960, 8415, 735));
+    m_sentenceBox->setFont(designFont("Times New Roman", 12, true));
+    m_sentenceBox->setTabChangesFocus(true);
+    m_optionBoxes = {textBox(client, "Text4", twipsRect(600, 1920, 4095, 420)),
+        textBox(client, "Text5", twipsRect(600, 2400, 4095, 420)),
+        textBox(client, "Text6", twipsRect(5280, 1920, 4215, 420)),
+        textBox(client, "Text7", twipsRect(5280, 2400, 4215, 420))};
+    m_solutionTextBox = textBox(client, "Text8", twipsRect(3600, 3000, 4455, 420));
+    m_solutionLetterBox = valueBox(client, "Text10", twipsRect(3000, 3000, 495, 420), 12, Qt::AlignCenter);
+}
+
+void EditorWindow::buildLabels()
+{
+    QWidget* client = clientArea();
+    m_numberDot = new QLabel(".", client);
+    m_numberDot->setObjectName("Label7");
+    m_numberDot->setGeometry(twipsRect(840, 1080, 255, 255));
+    m_numberDot->setAlignment(Qt::AlignCenter);
+    m_numberDot->setFont(designFont("MS Sans Serif", 12, true));
+    m_numberDot->hide();
+    m_levelCaption = captionLabel(client, "Label6", twipsRect(810, 240, 645, 240));
+    m_topicCaption = captionLabel(client, "Label11", twipsRect(2820, 240, 675, 240));
+    m_topic = fieldLabel(client, "Label10", twipsRect(3600, 240, 5655, 495), 13.5);
+    const char* tagNames[] = {"Label1", "Label2", "Label3", "Label4"};
+    const QRect tagPlaces[] = {twipsRect(120, 1920, 375, 375), twipsRect(120, 2400, 375, 375),
+        twipsRect(4800, 1920, 375, 375), twipsRect(4800, 2400, 375, 375)};
+    for (int i = 0; i < 4; ++i) {
+        m_optionTags[i] = fieldLabel(client, tagNames[i], tagPlaces[i], 12);
+        m_optionTags[i]->setText(QString(QChar(u'A' + i)));
+    }
+    m_solutionCaption = captionLabel(client, "Label5", twipsRect(1980, 3120, 915, 240));
+}
+
+void EditorWindow::buildButtons()
+{
+    QWidget* client = clientArea();
+    m_startButton = designButton(client, "Command10", twipsRect(3600, 1320, 2175, 855));
+    m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
+    m_firstButton = designButton(client, "Command6", twipsRect(480, 3600, 2175, 495));
+    m_previousButton = designButton(client, "Command3", twipsRect(480, 4080, 2175, 495));
+    m_nextButton = designButton(client, "Command7", twipsRect(480, 4560, 2175, 495));
+    m_lastButton = designButton(client, "Command8", twipsRect(480, 5040, 2175, 495));
+    m_newButton = designButton(client, "Command1", twipsRect(3840, 3720, 2175, 495));
+    m_findFirstButton = designButton(client, "Command5", twipsRect(7080, 3720, 2175, 495));
+    m_findNextButton = designButton(client, "Command11", twipsRect(7080, 4200, 2175, 495));
+    m_deleteButton = designButton(client, "Command4", twipsRect(7080, 4680, 2175, 495));
+    m_closeButton = designButton(client, "Command2", twipsRect(7080, 5160, 2175, 495));
+    for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_lastButton, m_newButton,
+             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton}) {
+        button->setFont(designFont("MS Sans Serif", 9.75, true));
+        button->hide();
+    }
+}
+
+void EditorWindow::buildMenus()
+{
+    buildTasksMenu();
+    m_optionsMenu = newMenu(this, "mnuOptions");
+    m_fontsItem = newItem(m_optionsMenu, "mnuFonts");
+    menuBar()->addMenu(m_optionsMenu);
+    m_topicMenu = newMenu(this, "mnutopic");
+    fillArray(m_topicItems, m_topicMenu, "mnutopicItem");
+    // The first item keeps its check mark whatever topic the sentence on show has.
+    m_topicItems[0]->setChecked(true);
+    menuBar()->addMenu(m_topicMenu);
+}
+
+void EditorWindow::bindBoxes()
+{
+    bindTextBox(m_source, m_numberBox, "Sorszam");
+    bindTextBox(m_source, m_levelBox, "szint");
+    bindTextBox(m_source, m_sentenceBox, "mondat");
+    const char* optionFields[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i)
+        bindTextBox(m_source, m_optionBoxes[i], optionFields[i]);
+    bindTextBox(m_source, m_solutionTextBox, "felelet1");
+    bindTextBox(m_source, m_solutionLetterBox, "felelet2");
+}
+
+void EditorWindow::connectControls()
+{
+    connect(m_startButton, &QPushButton::clicked, this, &EditorWindow::start);
+    // First and Previous do nothing before the first sentence, Next and Last nothing after the last.
+    connect(m_firstButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::bof, &RecordSet::moveFirst); });
+    connect(m_previousButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::bof, &RecordSet::movePrevious); });
+    connect(m_nextButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveNext); });
+    connect(m_lastButton, &QPushButton::clicked, this,
+        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveLast); });
+    connect(m_newButton, &QPushButton::clicked, this, &EditorWindow::newSentence);
+    connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
+    connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
+    connect(m_findNextButton, &QPushButton::clicked, this, &EditorWindow::findNext);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(windows::mainform); });
+    connect(m_fontsItem, &QAction::triggered, this, &EditorWindow::chooseFont);
+    for (int i = 0; i < topicCount; ++i)
+        connect(m_topicItems[i], &QAction::triggered, this, [this, i] { fileSentenceUnder(i); });
+    connect(m_source, &RecordSource::currentChanged, this, &EditorWindow::followCurrentRow);
+}
+
+void EditorWindow::load()
+{
+    placeOnLoad();
+    localizeEditorWindow();
+    m_source->setDatabaseName(dbPath);
+    m_startButton->setFocus();
+}
+
+void EditorWindow::localizeEditorWindow()
+{
+    const std::pair<QPushButton*, int> buttons[] = {{m_startButton, 2}, {m_firstButton, 7},
+        {m_previousButton, 8}, {m_nextButton, 9}, {m_lastButton, 10}, {m_newButton, 12},
+        {m_findFirstButton, 13}, {m_findNextButton, 14}, {m_deleteButton, 15}, {m_closeButton, 4}};
+    for (const auto& [button, offset] : buttons)
+        button->setText(uiText(offset));
+    const std::pair<QLabel*, int> captions[]
+        = {{m_levelCaption, 61}, {m_topicCaption, 62}, {m_solutionCaption, 63}};
+    for (const auto& [label, offset] : captions) {
+        setAccessKeyCaption(label, uiText(offset));
+        sizeToText(label);
+    }
+    localizeTasksMenu();
+    m_optionsMenu->setTitle(uiText(39));
+    m_fontsItem->setText(uiText(40));
+    m_topicMenu->setTitle(uiText(41));
+    for (int i = 0; i < topicCount; ++i)
+        m_topicItems[i]->setText(uiText(topicCatalogue()[i].captionOffset));
+    localizeCaption();
+}
+
+RecordSet& EditorWindow::rows()
+{
+    return m_source->recordset();
+}
+
+std::array<QLineEdit*, 8> EditorWindow::lineBoxes() const
+{
+    return {m_numberBox, m_levelBox, m_optionBoxes[0], m_optionBoxes[1], m_optionBoxes[2], m_optionBoxes[3],
+        m_solutionTextBox, m_solutionLetterBox};
+}
+
+void EditorWindow::openTableHandle()
+{
+    m_tableHandle = m_source->database().openTable("test1");
+    m_tableHandle->setIndex("sorszam");
+}
+
+void EditorWindow::start()
+{
+    try {
+        // A data file that could not be opened at load is tried again.
+        if (!m_source->isOpen())
+            m_source->open();
+        openTableHandle();
+        m_source->refresh();
+    } catch (const StoreError& error) {
+        showMessage(dataFileErrorText(error), MessageIcon::Critical);
+        return;
+    }
+    for (QWidget* control :
+        std::initializer_list<QWidget*> {m_optionTags[0], m_optionTags[1], m_optionTags[2], m_optionTags[3],
+            m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_numberBox, m_levelBox,
+            m_sentenceBox, m_optionBoxes[0], m_optionBoxes[1], m_optionBoxes[2], m_optionBoxes[3],
+            m_solutionTextBox, m_solutionLetterBox, m_newButton, m_closeButton, m_previousButton,
+            m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton, m_findNextButton})
+        control->show();
+    m_startButton->hide();
+    showRecordTopic();
+}
+
+void EditorWindow::moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)())
+{
+    if (!saveTypedChanges())
+        return;
+    m_editFlag = 0;
+    try {
+        if (!(rows().*beyondEnd)())
+            (rows().*step)();
+        showRecordTopic();
+    } catch (const StoreError&) {
+    }
+}
+
+void EditorWindow::showRecordTopic()
+{
+    try {
+        // With no sentence current the label keeps what it shows.
+        if (!rows().hasCurrentRow())
+            return;
+        setAccessKeyCaption(m_topic, topicName({rows().text("kulcs1"), rows().text("kulcs2")}));
+    } catch (const StoreError&) {
+    }
+}
+
+void EditorWindow::followCurrentRow()
+{
+    // Standing before the first or after the last sentence, the boxes show the
+    // last one they showed; typing there would go nowhere, so they take no input.
+    const bool editable = rows().hasCurrentRow() || rows().isEditing();
+    for (QLineEdit* box : lineBoxes())
+        box->setReadOnly(!editable);
+    m_sentenceBox->setReadOnly(!editable);
+}
+
+void EditorWindow::chooseFont()
+{
+    QWidget* control = focusWidget();
+    if (!control)
+        return;
+    const std::optional<QFont> chosen = dialogs().chooseFont(this, control->font());
+    // A cancelled chooser changes nothing.
+    if (!chosen)
+        return;
+    QFont font = control->font();
+    font.setFamily(chosen->family());
+    font.setPointSizeF(chosen->pointSizeF());
+    font.setBold(chosen->bold());
+    font.setItalic(chosen->italic());
+    font.setUnderline(chosen->underline());
+    font.setStrikeOut(chosen->strikeOut());
+    control->setFont(font);
+}
+
+} // namespace zv
