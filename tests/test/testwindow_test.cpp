@@ -3,7 +3,6 @@
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "shell/look.h"
-#include "shell/standinwindow.h"
 
 #include <QTest>
 
@@ -13,10 +12,10 @@ using namespace zv::testing;
 namespace {
 
 // A review window that records whether its unload handling ran.
-class ReviewProbe : public StandInWindow {
+class ReviewProbe : public Window {
 public:
     explicit ReviewProbe(bool* unloaded)
-        : StandInWindow(windows::hibatst)
+        : Window(windows::hibatst)
         , m_unloaded(unloaded)
     {
     }
