@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace zv {
@@ -70,10 +71,20 @@ TestWindow::TestWindow()
     buildMenus();
     setClientSize(twipsSize(9630, 6015));
     setKeyPreview(true);
+    orderTabStops();
     connectControls();
 }
 
 TestWindow::~TestWindow() = default;
+
+// The reading order: Start, the answer, the button that moves on, Evaluation, the link to the
+// failed items beside the score, Close.
+void TestWindow::orderTabStops()
+{
+    const auto& answers = m_question->answerButtons();
+    setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
+        m_randomNextButton, m_evaluationButton, m_reviewLink, m_closeButton});
+}
 
 void TestWindow::buildButtons()
 {

@@ -49,6 +49,7 @@ private:
     void buildSettingsLabels();
     void buildScorePanel();
     void buildMenus();
+    void orderTabStops();
     void connectControls();
     void localizeTestWindow();
     // Close: back to the main window, taking the review window with it.

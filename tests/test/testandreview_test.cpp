@@ -56,9 +56,9 @@ TEST_F(TestAndReviewTest, TheLinkIsReachedByTabAndOpenedByEnter)
     clickOn("Command5");
     ASSERT_TRUE(visible("Label17"));
 
-    for (int step = 0; step < 4 && focusName() != "Label17"; ++step)
-        pressKey(testWindow, Qt::Key_Tab);
-    ASSERT_EQ(focusName(), "Label17");
+    ASSERT_EQ(focusName(), "Command3");
+    pressKey(testWindow, Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Label17") << "the link comes next in reading order";
     pressKey(testWindow, Qt::Key_Return);
     ASSERT_NE(window(windows::hibatst), nullptr);
     EXPECT_TRUE(window(windows::hibatst)->isVisible());
