@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/commandline.h"
+#include "app/startupprobe.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
 #include "editor/editorwindow.h"
@@ -104,6 +105,7 @@ int runProgram(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(ZV_APP_ID);
     if (!provideDataFile())
         return 1;
+    installStartupProbe(windows::lang);
     installFontSubstitutes();
     QApplication::setWindowIcon(programIcon());
     registerProgramWindows();
