@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QWindow>
 
 #include <memory>
 
@@ -37,7 +38,15 @@ public:
         zv::resetRunValues();
     }
 
-    zv::Window* open() { return zv::windowRegistry().show(zv::windows::spgyak); }
+    // Shows the window and lets the window system expose it, which paints it.
+    static zv::Window* open()
+    {
+        zv::Window* window = zv::windowRegistry().show(zv::windows::spgyak);
+        QCoreApplication::processEvents();
+        if (!window->windowHandle()->isExposed())
+            qFatal("the practice window was not exposed");
+        return window;
+    }
     void close()
     {
         zv::windowRegistry().unload(zv::windows::spgyak);
@@ -63,7 +72,7 @@ void openPractice(benchmark::State& state)
 {
     PracticeBench bench(int(state.range(0)));
     for (auto _ : state) {
-        PracticeBench::paint(bench.open());
+        bench.open();
         state.PauseTiming();
         bench.close();
         state.ResumeTiming();
@@ -109,6 +118,16 @@ void randomNext(benchmark::State& state)
     }
 }
 
+// The repaint alone, after Start: what every action above includes.
+void repaintOnly(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)));
+    zv::Window* window = bench.open();
+    PracticeBench::click(window, "Command3");
+    for (auto _ : state)
+        PracticeBench::paint(window);
+}
+
 // 0 stands for the shipped bank of 560 sentences.
 void banks(benchmark::internal::Benchmark* b)
 {
@@ -119,6 +138,7 @@ BENCHMARK(openPractice)->Apply(banks);
 BENCHMARK(chooseLevel)->Apply(banks);
 BENCHMARK(chooseTopic)->Apply(banks);
 BENCHMARK(randomNext)->Apply(banks);
+BENCHMARK(repaintOnly)->Apply(banks);
 
 } // namespace
 
