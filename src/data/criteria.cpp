@@ -1,5 +1,6 @@
 #include "data/criteria.h"
 
+#include "data/fieldvalue.h"
 #include "data/storeerror.h"
 
 #include <compare>
@@ -40,7 +41,7 @@ using Number = std::variant<qint64, double>;
 std::optional<Number> numberOf(const QVariant& value)
 {
     // Whole numbers are what the store holds: read them without a conversion.
-    if (value.typeId() == QMetaType::LongLong)
+    if (fieldValueType(value) == QMetaType::LongLong)
         return *static_cast<const qint64*>(value.constData());
     if (value.isNull())
         return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<QString> textOf(const QVariant& value)
 // the store holds them are compared in place.
 std::partial_ordering compareTexts(const QVariant& left, const QVariant& right)
 {
-    if (left.typeId() == QMetaType::QString && right.typeId() == QMetaType::QString) {
+    if (fieldValueType(left) == QMetaType::QString && fieldValueType(right) == QMetaType::QString) {
         const auto& l = *static_cast<const QString*>(left.constData());
         const auto& r = *static_cast<const QString*>(right.constData());
         if (!l.isNull() && !r.isNull())

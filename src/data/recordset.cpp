@@ -1,5 +1,9 @@
 #include "data/recordset.h"
 
+#include "data/fieldvalue.h"
+
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -55,9 +59,10 @@ std::vector<int> sortedPositions(const Store& store, std::vector<int> positions,
     keys.reserve(store.size());
     for (const auto& row : store) {
         const QVariant& value = row->values[field];
-        if (value.isValid() && value.typeId() != QMetaType::LongLong)
+        if (value.isValid() && fieldValueType(value) != QMetaType::LongLong)
             break;
-        keys.push_back({value.isValid(), value.isValid() ? *static_cast<const qint64*>(value.constData()) : 0});
+        keys.push_back(
+            {value.isValid(), value.isValid() ? *static_cast<const qint64*>(value.constData()) : 0});
     }
     if (keys.size() == store.size()) {
         std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
@@ -93,7 +98,7 @@ int compareFieldValues(const QVariant& left, const QVariant& right)
     if (!left.isValid() || !right.isValid())
         return int(left.isValid()) - int(right.isValid());
     // Whole numbers are what the store holds; compare them without conversions.
-    if (left.typeId() == QMetaType::LongLong && right.typeId() == QMetaType::LongLong) {
+    if (fieldValueType(left) == QMetaType::LongLong && fieldValueType(right) == QMetaType::LongLong) {
         const qint64 l = *static_cast<const qint64*>(left.constData());
         const qint64 r = *static_cast<const qint64*>(right.constData());
         return l < r ? -1 : (r < l ? 1 : 0);
@@ -148,12 +153,28 @@ QByteArray RecordSet::selectSql(const TableInfo& table, bool oneRow)
 
 RecordSet::RowList RecordSet::collectRows(Statement& select, int fieldCount)
 {
+    // The one-letter fields (topic codes, solution letters) share one copy of each value, so
+    // that a filter over thousands of rows finds them in a few cache lines rather than in as
+    // many allocations.
+    QHash<QString, QVariant> letters;
     RowList rows;
     while (select.step()) {
         auto row = std::make_shared<Row>(Row {select.column(0).toLongLong(), {}});
         row->values.reserve(fieldCount);
-        for (int i = 0; i < fieldCount; ++i)
-            row->values.push_back(select.column(i + 1));
+        for (int i = 0; i < fieldCount; ++i) {
+            QVariant value = select.column(i + 1);
+            if (fieldValueType(value) == QMetaType::QString) {
+                const QString& text = *static_cast<const QString*>(value.constData());
+                if (text.size() == 1) {
+                    const auto shared = letters.constFind(text);
+                    if (shared != letters.cend())
+                        value = *shared;
+                    else
+                        letters.insert(text, value);
+                }
+            }
+            row->values.push_back(std::move(value));
+        }
         rows.push_back(std::move(row));
     }
     select.reset();
@@ -175,7 +196,8 @@ Statement& RecordSet::prepared(const QByteArray& sql)
     return *statement;
 }
 
-std::shared_ptr<const RecordSet::TableRows> RecordSet::tableRows(const Connection& connection, const QString& table)
+std::shared_ptr<const RecordSet::TableRows> RecordSet::tableRows(
+    const Connection& connection, const QString& table)
 {
     // The last read of each table of the last file opened, kept while the file is unchanged.
     struct Read {
@@ -534,8 +556,17 @@ RecordSet RecordSet::snapshot() const
         rows = m_rows;
     } else {
         const Criteria filter = Criteria::parse(m_filter, m_table->fields);
-        std::copy_if(m_rows.begin(), m_rows.end(), std::back_inserter(rows),
-            [&](int row) { return filter.matches((*m_store)[row]->values); });
+        // Rows are tested in the order they lie in memory, which a sorted set's order is not.
+        const RowList& store = *m_store;
+        std::vector<char> matches(store.size(), 0);
+        const auto test = [&](int row) { matches[row] = filter.matches(store[row]->values); };
+        if (m_rows.size() == store.size())
+            for (int row = 0; row < int(store.size()); ++row)
+                test(row);
+        else
+            std::for_each(m_rows.begin(), m_rows.end(), test);
+        std::copy_if(
+            m_rows.begin(), m_rows.end(), std::back_inserter(rows), [&](int row) { return matches[row]; });
     }
     RecordSet result(
         Type::Snapshot, m_connection, m_source, m_store, std::move(rows), m_rowsAsRead && !filtered);

@@ -86,7 +86,7 @@ FileVersion fileVersion(const Connection& connection)
     FileVersion version;
     version.rowWrites = rowWrites;
     const QByteArray name = fileName(connection).toUtf8();
-    struct stat status {};
+    struct stat status { };
     if (name.isEmpty() || stat(name.constData(), &status) != 0)
         return version;
     version.inode = status.st_ino;
