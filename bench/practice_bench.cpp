@@ -5,7 +5,6 @@
 
 #include "app/application.h"
 #include "data/runvalues.h"
-#include "shell/look.h"
 #include "shell/window.h"
 #include "shell/windowregistry.h"
 
@@ -149,7 +148,6 @@ int main(int argc, char** argv)
     // The offscreen platform warns about every raise of a window.
     QLoggingCategory::setFilterRules("qt.qpa.*=false\ndefault.warning=false");
     QApplication app(argc, argv);
-    zv::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,7 +11,6 @@
 
 #include "app/application.h"
 #include "data/paths.h"
-#include "shell/look.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
@@ -81,7 +80,6 @@ int main(int argc, char** argv)
     // The bank lies beside the program, as an installation has it.
     zv::setAppDirForTesting(args[0]);
 
-    zv::installFontSubstitutes();
     QApplication::setWindowIcon(zv::programIcon());
     zv::registerProgramWindows();
     zv::windowRegistry().show(zv::windows::lang);

@@ -8,7 +8,6 @@
 #include "data/questionbank.h"
 #include "data/runvalues.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
 #include "shell/windowregistry.h"
 
 #include <QAction>
@@ -329,7 +328,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     zv::setAppDirForTesting(dataDir.path());
-    zv::installFontSubstitutes();
     zv::setDialogs(&pictureDialogs);
     zv::registerProgramWindows();
     for (int base : {zv::englishBase, zv::hungarianBase})
