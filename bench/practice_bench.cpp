@@ -67,9 +67,13 @@ private:
     std::unique_ptr<BenchFile> m_file;
 };
 
+// In the program the main window has read the question table before the practice window opens:
+// an opening beforehand stands for that.
 void openPractice(benchmark::State& state)
 {
     PracticeBench bench(int(state.range(0)));
+    bench.open();
+    bench.close();
     for (auto _ : state) {
         bench.open();
         state.PauseTiming();
