@@ -8,6 +8,7 @@
 #include "data/questionbank.h"
 #include "data/runvalues.h"
 #include "shell/dialogs.h"
+#include "shell/look.h"
 #include "shell/windowregistry.h"
 
 #include <QAction>
