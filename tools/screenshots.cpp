@@ -329,7 +329,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     zv::setAppDirForTesting(dataDir.path());
-    zv::installFontSubstitutes();
     zv::setDialogs(&pictureDialogs);
     zv::registerProgramWindows();
     for (int base : {zv::englishBase, zv::hungarianBase})

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/commandline.h"
+#include "app/startupprobe.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
 #include "editor/editorwindow.h"
@@ -10,7 +11,6 @@
 #include "shell/dialogs.h"
 #include "shell/howtowindow.h"
 #include "shell/languagewindow.h"
-#include "shell/look.h"
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
@@ -18,11 +18,46 @@
 #include "test/testwindow.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <functional>
 
 #include <cstdio>
 #include <optional>
 
 namespace zv {
+
+namespace {
+
+// Calls `then` once, as soon as `window` has painted for the first time.
+void afterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    class Watch : public QObject {
+    public:
+        Watch(QWidget* window, std::function<void()> then)
+            : QObject(window)
+            , m_then(std::move(then))
+        {
+            window->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                // The paint runs to its end, and its frame goes out, before the queued call.
+                QTimer::singleShot(0, qApp, m_then);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new Watch(window, std::move(then));
+}
+
+} // namespace
 
 void registerProgramWindows()
 {
@@ -104,10 +139,11 @@ int runProgram(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(ZV_APP_ID);
     if (!provideDataFile())
         return 1;
-    installFontSubstitutes();
-    QApplication::setWindowIcon(programIcon());
+    installStartupProbe(windows::lang);
     registerProgramWindows();
-    windowRegistry().show(windows::lang);
+    Window* first = windowRegistry().show(windows::lang);
+    // The icon is drawn in three sizes; the first frame does not wait for it.
+    afterFirstPaint(first, [] { QApplication::setWindowIcon(programIcon()); });
     return app.exec();
 }
 

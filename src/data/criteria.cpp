@@ -1,5 +1,6 @@
 #include "data/criteria.h"
 
+#include "data/fieldvalue.h"
 #include "data/storeerror.h"
 
 #include <compare>
@@ -39,6 +40,9 @@ using Number = std::variant<qint64, double>;
 
 std::optional<Number> numberOf(const QVariant& value)
 {
+    // Whole numbers are what the store holds: read them without a conversion.
+    if (fieldValueType(value) == QMetaType::LongLong)
+        return *static_cast<const qint64*>(value.constData());
     if (value.isNull())
         return std::nullopt;
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
@@ -55,6 +59,23 @@ std::optional<QString> textOf(const QVariant& value)
     if (value.isNull())
         return std::nullopt;
     return value.toString();
+}
+
+// Two texts without regard to case, or unordered when either is empty; texts as
+// the store holds them are compared in place.
+std::partial_ordering compareTexts(const QVariant& left, const QVariant& right)
+{
+    if (fieldValueType(left) == QMetaType::QString && fieldValueType(right) == QMetaType::QString) {
+        const auto& l = *static_cast<const QString*>(left.constData());
+        const auto& r = *static_cast<const QString*>(right.constData());
+        if (!l.isNull() && !r.isNull())
+            return QString::compare(l, r, Qt::CaseInsensitive) <=> 0;
+    }
+    const std::optional<QString> l = textOf(left);
+    const std::optional<QString> r = textOf(right);
+    if (!l || !r)
+        return std::partial_ordering::unordered;
+    return QString::compare(*l, *r, Qt::CaseInsensitive) <=> 0;
 }
 
 double asDouble(const Number& number)
@@ -132,7 +153,7 @@ struct Operand {
     QVariant literal;
     QString description; // for messages: "integer field 'szint'", "text '1'"
 
-    QVariant valueIn(const Row& row) const
+    const QVariant& valueIn(const Row& row) const
     {
         if (field < 0)
             return literal;
@@ -222,11 +243,7 @@ public:
                 return Truth::Unknown;
             return holds(m_relation, compareNumbers(*left, *right));
         }
-        const std::optional<QString> left = textOf(m_left.valueIn(row));
-        const std::optional<QString> right = textOf(m_right.valueIn(row));
-        if (!left || !right)
-            return Truth::Unknown;
-        return holds(m_relation, QString::compare(*left, *right, Qt::CaseInsensitive) <=> 0);
+        return holds(m_relation, compareTexts(m_left.valueIn(row), m_right.valueIn(row)));
     }
 
 private:

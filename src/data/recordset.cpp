@@ -1,6 +1,12 @@
 #include "data/recordset.h"
 
+#include "data/fieldvalue.h"
+
+#include <QHash>
+
 #include <algorithm>
+#include <map>
+#include <numeric>
 
 namespace zv {
 
@@ -39,7 +45,52 @@ bool isNumber(const QVariant& value)
     return type != QMetaType::QString && value.canConvert<double>();
 }
 
+// `positions` (into `store`) in the order of one field's values, equal values in
+// their present order. Whole numbers, all the store holds in a number field,
+// sort as plain integers; anything else by compareFieldValues.
+template<class Store>
+std::vector<int> sortedPositions(const Store& store, std::vector<int> positions, int field, bool descending)
+{
+    struct Key {
+        bool present;
+        qint64 value;
+    };
+    std::vector<Key> keys; // by position in `store`
+    keys.reserve(store.size());
+    for (const auto& row : store) {
+        const QVariant& value = row->values[field];
+        if (value.isValid() && fieldValueType(value) != QMetaType::LongLong)
+            break;
+        keys.push_back(
+            {value.isValid(), value.isValid() ? *static_cast<const qint64*>(value.constData()) : 0});
+    }
+    if (keys.size() == store.size()) {
+        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+            const Key& l = keys[a];
+            const Key& r = keys[b];
+            if (l.present != r.present)
+                return descending ? l.present : r.present;
+            return descending ? r.value < l.value : l.value < r.value;
+        });
+        return positions;
+    }
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        const int order = compareFieldValues(store[a]->values[field], store[b]->values[field]);
+        return descending ? order > 0 : order < 0;
+    });
+    return positions;
+}
+
 } // namespace
+
+// One read of a table: its description, its rows in insertion order, and the
+// orders of its fields as sorts ask for them.
+struct RecordSet::TableRows {
+    std::shared_ptr<const TableInfo> info;
+    RowList rows;
+    std::vector<int> positions; // 0, 1, 2, ... : every row in insertion order
+    mutable std::map<int, std::vector<int>> ascendingOrders; // by field
+};
 
 int compareFieldValues(const QVariant& left, const QVariant& right)
 {
@@ -47,7 +98,7 @@ int compareFieldValues(const QVariant& left, const QVariant& right)
     if (!left.isValid() || !right.isValid())
         return int(left.isValid()) - int(right.isValid());
     // Whole numbers are what the store holds; compare them without conversions.
-    if (left.typeId() == QMetaType::LongLong && right.typeId() == QMetaType::LongLong) {
+    if (fieldValueType(left) == QMetaType::LongLong && fieldValueType(right) == QMetaType::LongLong) {
         const qint64 l = *static_cast<const qint64*>(left.constData());
         const qint64 r = *static_cast<const qint64*>(right.constData());
         return l < r ? -1 : (r < l ? 1 : 0);
@@ -100,14 +151,30 @@ QByteArray RecordSet::selectSql(const TableInfo& table, bool oneRow)
         .toUtf8();
 }
 
-std::vector<RecordSet::RowPtr> RecordSet::collectRows(Statement& select, int fieldCount)
+RecordSet::RowList RecordSet::collectRows(Statement& select, int fieldCount)
 {
-    std::vector<RowPtr> rows;
+    // The one-letter fields (topic codes, solution letters) share one copy of each value, so
+    // that a filter over thousands of rows finds them in a few cache lines rather than in as
+    // many allocations.
+    QHash<QString, QVariant> letters;
+    RowList rows;
     while (select.step()) {
         auto row = std::make_shared<Row>(Row {select.column(0).toLongLong(), {}});
         row->values.reserve(fieldCount);
-        for (int i = 0; i < fieldCount; ++i)
-            row->values.push_back(select.column(i + 1));
+        for (int i = 0; i < fieldCount; ++i) {
+            QVariant value = select.column(i + 1);
+            if (fieldValueType(value) == QMetaType::QString) {
+                const QString& text = *static_cast<const QString*>(value.constData());
+                if (text.size() == 1) {
+                    const auto shared = letters.constFind(text);
+                    if (shared != letters.cend())
+                        value = *shared;
+                    else
+                        letters.insert(text, value);
+                }
+            }
+            row->values.push_back(std::move(value));
+        }
         rows.push_back(std::move(row));
     }
     select.reset();
@@ -129,26 +196,71 @@ Statement& RecordSet::prepared(const QByteArray& sql)
     return *statement;
 }
 
-RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
+std::shared_ptr<const RecordSet::TableRows> RecordSet::tableRows(
+    const Connection& connection, const QString& table)
 {
-    auto info = std::make_shared<TableInfo>(readTableInfo(connection, table));
-    Statement select(connection, selectSql(*info, false).constData());
-    std::vector<RowPtr> rows = collectRows(select, int(info->fields.size()));
-    return RecordSet(type, connection, std::move(info), std::move(rows));
+    // The last read of each table of the last file opened, kept while the file is unchanged.
+    struct Read {
+        FileVersion version;
+        std::shared_ptr<const TableRows> rows;
+    };
+    static QString cachedFile;
+    static std::map<QString, Read> reads; // by table name in lower case
+
+    const QString file = fileName(connection);
+    const FileVersion version = fileVersion(connection);
+    if (file != cachedFile) {
+        reads.clear();
+        cachedFile = file;
+    }
+    const auto found = reads.find(table.toLower());
+    if (!file.isEmpty() && found != reads.end() && found->second.version == version)
+        return found->second.rows;
+
+    auto read = std::make_shared<TableRows>();
+    read->info = std::make_shared<const TableInfo>(readTableInfo(connection, table));
+    Statement select(connection, selectSql(*read->info, false).constData());
+    read->rows = collectRows(select, int(read->info->fields.size()));
+    read->positions.resize(read->rows.size());
+    std::iota(read->positions.begin(), read->positions.end(), 0);
+    if (!file.isEmpty())
+        reads[table.toLower()] = {version, read};
+    return read;
 }
 
-RecordSet::RecordSet(
-    Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<RowPtr> rows)
+RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
+{
+    std::shared_ptr<const TableRows> source = tableRows(connection, table);
+    std::shared_ptr<const RowList> store(source, &source->rows);
+    std::vector<int> rows = source->positions;
+    return RecordSet(type, connection, std::move(source), std::move(store), std::move(rows), true);
+}
+
+RecordSet::RecordSet(Type type, Connection connection, std::shared_ptr<const TableRows> source,
+    std::shared_ptr<const RowList> store, std::vector<int> rows, bool rowsAsRead)
     : m_type(type)
     , m_connection(std::move(connection))
-    , m_table(std::move(table))
+    , m_source(std::move(source))
+    , m_table(m_source->info)
+    , m_store(std::move(store))
     , m_rows(std::move(rows))
+    , m_rowsAsRead(rowsAsRead)
 {
 }
 
 RecordSet::RecordSet(RecordSet&&) noexcept = default;
 RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
 RecordSet::~RecordSet() = default;
+
+RecordSet::RowList& RecordSet::writableStore()
+{
+    // Shared rows are copied once; the copy again while a snapshot taken of this set still shares it.
+    if (!m_ownsStore || m_store.use_count() > 1) {
+        m_store = std::make_shared<RowList>(*m_store);
+        m_ownsStore = true;
+    }
+    return const_cast<RowList&>(*m_store);
+}
 
 int RecordSet::fieldIndex(const QString& field) const
 {
@@ -245,7 +357,7 @@ QVariant RecordSet::value(const QString& field) const
         return m_buffer[index];
     if (!hasCurrentRow())
         throw noCurrentRow();
-    return m_rows[m_position]->values[index];
+    return rowAt(m_position).values[index];
 }
 
 QString RecordSet::text(const QString& field) const
@@ -264,23 +376,20 @@ void RecordSet::setValue(const QString& field, const QVariant& value)
 
 void RecordSet::findFirst(const QString& criteria)
 {
-    const Criteria parsed = Criteria::parse(criteria, m_table->fields);
-    const auto hit = std::find_if(
-        m_rows.begin(), m_rows.end(), [&](const RowPtr& row) { return parsed.matches(row->values); });
-    m_noMatch = hit == m_rows.end();
-    if (!m_noMatch) {
-        leaveRow();
-        moveTo(int(hit - m_rows.begin()));
-    }
+    findFrom(Criteria::parse(criteria, m_table->fields), 0);
 }
 
 void RecordSet::findNext(const QString& criteria)
 {
     const Criteria parsed = Criteria::parse(criteria, m_table->fields);
-    int start = m_currentDeleted ? m_position : m_position + 1;
-    start = std::clamp(start, 0, int(m_rows.size()));
-    const auto hit = std::find_if(
-        m_rows.begin() + start, m_rows.end(), [&](const RowPtr& row) { return parsed.matches(row->values); });
+    const int start = m_currentDeleted ? m_position : m_position + 1;
+    findFrom(parsed, std::clamp(start, 0, int(m_rows.size())));
+}
+
+void RecordSet::findFrom(const Criteria& criteria, int start)
+{
+    const auto hit = std::find_if(m_rows.begin() + start, m_rows.end(),
+        [&](int row) { return criteria.matches((*m_store)[row]->values); });
     m_noMatch = hit == m_rows.end();
     if (!m_noMatch) {
         leaveRow();
@@ -290,10 +399,15 @@ void RecordSet::findNext(const QString& criteria)
 
 void RecordSet::sortRows(int field, bool descending)
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const RowPtr& a, const RowPtr& b) {
-        const int order = compareFieldValues(a->values[field], b->values[field]);
-        return descending ? order > 0 : order < 0;
-    });
+    if (m_rowsAsRead && !descending) {
+        std::vector<int>& kept = m_source->ascendingOrders[field];
+        if (kept.empty() && !m_rows.empty())
+            kept = sortedPositions(m_source->rows, m_source->positions, field, false);
+        m_rows = kept;
+    } else {
+        m_rows = sortedPositions(*m_store, std::move(m_rows), field, descending);
+    }
+    m_rowsAsRead = false;
 }
 
 void RecordSet::setIndex(const QString& name)
@@ -316,9 +430,10 @@ void RecordSet::seek(const QVariant& key)
     if (!m_index)
         throw StoreError(StoreError::Kind::Failed, QStringLiteral("Seek needs a current index."));
     const int field = fieldIndex(m_index->field);
+    const auto valueOf = [&](int row) -> const QVariant& { return (*m_store)[row]->values[field]; };
     const auto hit = std::lower_bound(m_rows.begin(), m_rows.end(), key,
-        [&](const RowPtr& row, const QVariant& k) { return compareFieldValues(row->values[field], k) < 0; });
-    m_noMatch = hit == m_rows.end() || compareFieldValues((*hit)->values[field], key) != 0;
+        [&](int row, const QVariant& k) { return compareFieldValues(valueOf(row), k) < 0; });
+    m_noMatch = hit == m_rows.end() || compareFieldValues(valueOf(*hit), key) != 0;
     leaveRow();
     // A failed seek leaves no current row, so a stale row is never mistaken for the one sought.
     moveTo(m_noMatch ? int(m_rows.size()) : int(hit - m_rows.begin()));
@@ -335,7 +450,7 @@ void RecordSet::edit()
     requireWritable();
     if (!hasCurrentRow())
         throw noCurrentRow();
-    m_buffer = m_rows[m_position]->values;
+    m_buffer = rowAt(m_position).values;
     m_editMode = EditMode::Edit;
 }
 
@@ -357,8 +472,8 @@ void RecordSet::cancelUpdate()
 
 int RecordSet::positionOfRow(qint64 rowid) const
 {
-    const auto found
-        = std::find_if(m_rows.begin(), m_rows.end(), [&](const RowPtr& row) { return row->rowid == rowid; });
+    const auto found = std::find_if(
+        m_rows.begin(), m_rows.end(), [&](int row) { return (*m_store)[row]->rowid == rowid; });
     return int(found - m_rows.begin());
 }
 
@@ -388,7 +503,7 @@ void RecordSet::update()
     for (int i = 0; i < int(m_buffer.size()); ++i)
         write.bind(i + 1, m_buffer[i]);
     if (!adding)
-        write.bind(int(m_buffer.size()) + 1, m_rows[m_position]->rowid);
+        write.bind(int(m_buffer.size()) + 1, rowAt(m_position).rowid);
     const qint64 newRowid = adding && write.step() ? write.column(0).toLongLong() : -1;
     while (write.step()) { }
     write.reset();
@@ -396,16 +511,21 @@ void RecordSet::update()
         requireOneRowChanged(m_connection, *m_table);
 
     // Keep the rows as the file now holds them (the store may have converted a value).
+    m_rowsAsRead = false;
     if (adding) {
-        const qint64 current = hasCurrentRow() ? m_rows[m_position]->rowid : -1;
-        m_rows.push_back(readRow(newRowid));
+        const qint64 current = hasCurrentRow() ? rowAt(m_position).rowid : -1;
+        RowList& store = writableStore();
+        store.push_back(readRow(newRowid));
+        m_rows.push_back(int(store.size()) - 1);
         if (m_index) {
             sortRows(fieldIndex(m_index->field), false);
             if (current >= 0)
                 m_position = positionOfRow(current);
         }
     } else {
-        m_rows[m_position] = readRow(m_rows[m_position]->rowid);
+        const int row = m_rows[m_position];
+        RowPtr reread = readRow((*m_store)[row]->rowid);
+        writableStore()[row] = std::move(reread);
     }
     m_editMode = EditMode::None;
 }
@@ -418,10 +538,11 @@ void RecordSet::remove()
     const QByteArray sql
         = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(m_table->name)).toUtf8();
     Statement erase(m_connection, sql.constData());
-    erase.bind(1, m_rows[m_position]->rowid);
+    erase.bind(1, rowAt(m_position).rowid);
     erase.step();
     requireOneRowChanged(m_connection, *m_table);
     m_rows.erase(m_rows.begin() + m_position);
+    m_rowsAsRead = false;
     m_editMode = EditMode::None;
     m_currentDeleted = true;
     changed();
@@ -429,15 +550,26 @@ void RecordSet::remove()
 
 RecordSet RecordSet::snapshot() const
 {
-    std::vector<RowPtr> rows;
-    if (m_filter.trimmed().isEmpty()) {
+    std::vector<int> rows;
+    const bool filtered = !m_filter.trimmed().isEmpty();
+    if (!filtered) {
         rows = m_rows;
     } else {
         const Criteria filter = Criteria::parse(m_filter, m_table->fields);
-        std::copy_if(m_rows.begin(), m_rows.end(), std::back_inserter(rows),
-            [&](const RowPtr& row) { return filter.matches(row->values); });
+        // Rows are tested in the order they lie in memory, which a sorted set's order is not.
+        const RowList& store = *m_store;
+        std::vector<char> matches(store.size(), 0);
+        const auto test = [&](int row) { matches[row] = filter.matches(store[row]->values); };
+        if (m_rows.size() == store.size())
+            for (int row = 0; row < int(store.size()); ++row)
+                test(row);
+        else
+            std::for_each(m_rows.begin(), m_rows.end(), test);
+        std::copy_if(
+            m_rows.begin(), m_rows.end(), std::back_inserter(rows), [&](int row) { return matches[row]; });
     }
-    RecordSet result(Type::Snapshot, m_connection, m_table, std::move(rows));
+    RecordSet result(
+        Type::Snapshot, m_connection, m_source, m_store, std::move(rows), m_rowsAsRead && !filtered);
     const QStringList sortWords = m_sort.simplified().split(' ', Qt::SkipEmptyParts);
     if (!sortWords.isEmpty()) {
         const bool descending

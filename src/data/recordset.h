@@ -36,7 +36,9 @@ struct TableInfo {
 // (end flag); both flags are set on an empty set. One step past an end only
 // sets the flag; a further step, or reading a field there, throws NoCurrentRow.
 // Rows are read into memory when the set is opened, so the record count is
-// always complete.
+// always complete. Sets opened on one table share one copy of its rows for as
+// long as the file is unchanged (see FileVersion); a set's own order and
+// selection are a list of those shared rows.
 class RecordSet {
 public:
     enum class Type { Snapshot, Dynaset, Table };
@@ -105,29 +107,40 @@ private:
         qint64 rowid;
         std::vector<QVariant> values;
     };
-    // Rows never change once read; snapshots share them, and a write replaces the row.
+    // Rows never change once read; sets share them, and a write replaces the row.
     using RowPtr = std::shared_ptr<const Row>;
+    using RowList = std::vector<RowPtr>;
     enum class EditMode { None, Edit, AddNew };
+    struct TableRows;
 
-    RecordSet(
-        Type type, Connection connection, std::shared_ptr<const TableInfo> table, std::vector<RowPtr> rows);
+    RecordSet(Type type, Connection connection, std::shared_ptr<const TableRows> source,
+        std::shared_ptr<const RowList> store, std::vector<int> rows, bool rowsAsRead);
 
+    const Row& rowAt(int position) const { return *(*m_store)[m_rows[position]]; }
+    // The store for a write: the set's own copy, made at its first write.
+    RowList& writableStore();
     void requireWritable() const;
     void leaveRow();
     void moveTo(int position);
     void changed();
     void sortRows(int field, bool descending);
+    void findFrom(const Criteria& criteria, int start); // the first match from position `start` on
     // The query of the table's rows in insertion order, or of the one row with rowid ?1.
     static QByteArray selectSql(const TableInfo& table, bool oneRow);
-    static std::vector<RowPtr> collectRows(Statement& select, int fieldCount);
+    static RowList collectRows(Statement& select, int fieldCount);
+    static std::shared_ptr<const TableRows> tableRows(const Connection& connection, const QString& table);
     RowPtr readRow(qint64 rowid);
     Statement& prepared(const QByteArray& sql);
     int positionOfRow(qint64 rowid) const;
 
     Type m_type;
     Connection m_connection;
+    std::shared_ptr<const TableRows> m_source; // the table's rows as they were read
     std::shared_ptr<const TableInfo> m_table;
-    std::vector<RowPtr> m_rows;
+    std::shared_ptr<const RowList> m_store; // the rows m_rows points into: the source's, or the set's own
+    bool m_ownsStore = false;
+    std::vector<int> m_rows; // the set's rows in its order, as positions in m_store
+    bool m_rowsAsRead; // m_rows are all of the source's rows in their order: sorts use its orders
     int m_position = 0; // -1 before the first row, size() after the last
     bool m_currentDeleted = false; // the row at m_position took the deleted row's place
     bool m_noMatch = false;

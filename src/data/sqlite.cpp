@@ -1,15 +1,26 @@
 #include "data/sqlite.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace zv {
 
 namespace {
 
+quint64 rowWrites = 0;
+
+void countRowWrite(void*, int, const char*, const char*, sqlite3_int64)
+{
+    ++rowWrites;
+}
+
 Connection wrap(sqlite3* handle)
 {
+    if (handle)
+        sqlite3_update_hook(handle, countRowWrite, nullptr);
     return Connection(handle, [](sqlite3* h) { sqlite3_close_v2(h); });
 }
 
@@ -62,6 +73,32 @@ Connection createConnection(const QString& path)
 int changedRows(const Connection& connection)
 {
     return sqlite3_changes(connection.get());
+}
+
+QString fileName(const Connection& connection)
+{
+    const char* name = sqlite3_db_filename(connection.get(), "main");
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+FileVersion fileVersion(const Connection& connection)
+{
+    FileVersion version;
+    version.rowWrites = rowWrites;
+    const QByteArray name = fileName(connection).toUtf8();
+    struct stat status { };
+    if (name.isEmpty() || stat(name.constData(), &status) != 0)
+        return version;
+    version.inode = status.st_ino;
+    version.size = status.st_size;
+    // The header's change counter: four bytes, most significant first, at offset 24.
+    QFile file(QString::fromUtf8(name));
+    if (file.open(QIODevice::ReadOnly) && file.seek(24)) {
+        const QByteArray bytes = file.read(4);
+        for (const char byte : bytes)
+            version.changeCounter = version.changeCounter << 8 | quint8(byte);
+    }
+    return version;
 }
 
 StoreError lastError(sqlite3* connection, const QString& context)

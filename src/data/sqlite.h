@@ -22,6 +22,21 @@ Connection openConnection(const QString& path);
 // Creates a new, empty data file (for the build tool and test fixtures).
 Connection createConnection(const QString& path);
 
+// What a data file holds, as far as a copy read from it can tell: changes when a
+// connection of this program writes a row (even before its commit) or when any
+// program commits to the file, and differs between files.
+struct FileVersion {
+    quint64 rowWrites = 0; // rows written through every connection of this program
+    quint32 changeCounter = 0; // the file's change counter, raised by every commit
+    quint64 inode = 0;
+    qint64 size = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+FileVersion fileVersion(const Connection& connection);
+
+// The file a connection has open, or "" for a database in memory.
+QString fileName(const Connection& connection);
+
 // A prepared statement with bound values; move-only, finalized on destruction.
 class Statement {
 public:

@@ -1,6 +1,7 @@
 #include "shell/backdropwindow.h"
 
 #include "shell/look.h"
+#include "shell/systembackground.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,12 +12,22 @@ BackdropWindow::BackdropWindow()
     : Window(designName)
 {
     setWindowTitle("Z E L V A N O    H U N G A R I A N ");
-    setBackground(bgrColor(0x00C0C0C0));
+    // A full-screen image of one colour would be the largest thing the program allocates and paints
+    // before its first window appears.
+    const QColor grey = bgrColor(0x00C0C0C0);
+    m_paintedBySystem = paintBackgroundBySystem(this, grey);
+    if (!m_paintedBySystem)
+        setBackground(grey);
     // A window manager may refuse to maximize a window without a maximize
     // button; covering the screen's work area first gives the same picture.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
+}
+
+QPaintEngine* BackdropWindow::paintEngine() const
+{
+    return m_paintedBySystem ? nullptr : Window::paintEngine();
 }
 
 } // namespace zv

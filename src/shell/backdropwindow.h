@@ -14,6 +14,12 @@ public:
     static constexpr const char* designName = windows::hatter;
 
     BackdropWindow();
+
+protected:
+    QPaintEngine* paintEngine() const override;
+
+private:
+    bool m_paintedBySystem = false; // the window system fills it with its colour; Qt draws nothing
 };
 
 } // namespace zv

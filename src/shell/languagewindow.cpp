@@ -4,9 +4,10 @@
 #include "shell/look.h"
 #include "shell/pictures.h"
 
-#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <qdrawutil.h>
 
 namespace zv {
 
@@ -43,6 +44,33 @@ QPushButton* languageButton(QWidget* frame, const char* name, const char16_t* ca
     return button;
 }
 
+// A caption over an etched frame. Drawn here rather than by a group box: the style
+// draws a group box's frame from an image, whose loading brings in every image
+// plugin, and the box measures its title when it is built, before the window shows.
+class CaptionedFrame : public QWidget {
+public:
+    CaptionedFrame(const QString& caption, QWidget* parent)
+        : QWidget(parent)
+        , m_caption(caption)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true);
+        const QRect title(8, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
+        painter.fillRect(title, palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(title, Qt::AlignCenter, m_caption);
+    }
+
+private:
+    QString m_caption;
+};
+
 } // namespace
 
 LanguageWindow::LanguageWindow()
@@ -50,7 +78,7 @@ LanguageWindow::LanguageWindow()
     , Image1(new QLabel(clientArea()))
     , Label3(welcomeLabel("Welcome to", clientArea(), 240))
     , Label1(welcomeLabel("ZELVANO HUNGARIAN", clientArea(), 600))
-    , Label2(new QGroupBox("Please select the working language:", clientArea()))
+    , Label2(new CaptionedFrame("Please select the working language:", clientArea()))
     , Command1(languageButton(Label2, "Command1", u"&English", 0))
     , Command2(languageButton(Label2, "Command2", u"&Français", 1))
     , Command3(languageButton(Label2, "Command3", u"&Deutsch", 2))

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -30,7 +29,7 @@ private:
     QLabel* Image1; // the turtle in the top-left corner
     QLabel* Label3; // "Welcome to"
     QLabel* Label1; // "ZELVANO HUNGARIAN"
-    QGroupBox* Label2; // "Please select the working language:"
+    QWidget* Label2; // the frame "Please select the working language:" around the buttons
     QPushButton* Command1; // English
     QPushButton* Command2; // Français, never enabled
     QPushButton* Command3; // Deutsch, never enabled

@@ -35,19 +35,28 @@ QColor bgrColor(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+namespace {
+
+QString installedFamily(const QString& designFamily)
+{
+    // Metric-compatible free fonts (fonts-liberation) stand for the designs' fonts. Asking for them
+    // by name spares fontconfig a search for fonts that are not there and its sorts of substitutes.
+    if (designFamily.compare("MS Sans Serif", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (designFamily.compare("MS Serif", Qt::CaseInsensitive) == 0
+        || designFamily.compare("Times New Roman", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return designFamily;
+}
+
+} // namespace
+
 QFont designFont(const QString& family, qreal pointSize, bool bold)
 {
-    QFont font(family);
+    QFont font(installedFamily(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
-}
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "Times New Roman", "DejaVu Serif"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 
 QString accessKeyRichText(const QString& caption)

@@ -24,10 +24,9 @@ QSize twipsSize(int width, int height);
 // A colour written as the designs write it, &H00BBGGRR: red in the low byte.
 QColor bgrColor(quint32 value);
 
-// A font of the window designs; "MS Sans Serif", "MS Serif" and "Times New
-// Roman" fall back to metric-compatible free fonts where they are missing.
+// A font of the window designs. "MS Sans Serif", "MS Serif" and "Times New
+// Roman" are the metric-compatible Liberation Sans and Liberation Serif.
 QFont designFont(const QString& family, qreal pointSize, bool bold = false);
-void installFontSubstitutes();
 
 // A caption with "&" access-key markers as rich text for a label: the marked
 // letter underlined, the marker hidden, "&&" a literal "&".

@@ -1,0 +1,159 @@
+// The learner's actions in the real practice window, painting included: each
+// iteration ends with a synchronous repaint of the whole window.
+
+#include "benchfile.h"
+
+#include "app/application.h"
+#include "data/runvalues.h"
+#include "shell/window.h"
+#include "shell/windowregistry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// The shipped bank (0) or a generated one of `rows` sentences, with the practice window registered.
+class PracticeBench {
+public:
+    explicit PracticeBench(int rows)
+        : m_file(rows == 0 ? std::make_unique<BenchFile>() : std::make_unique<BenchFile>(rows))
+    {
+        zv::registerProgramWindows();
+        zv::resetRunValues();
+        zv::dbPath = m_file->path();
+    }
+    ~PracticeBench()
+    {
+        zv::windowRegistry().destroyAll();
+        settle();
+        zv::resetRunValues();
+    }
+
+    // Shows the window and lets the window system expose it, which paints it.
+    static zv::Window* open()
+    {
+        zv::Window* window = zv::windowRegistry().show(zv::windows::spgyak);
+        QCoreApplication::processEvents();
+        if (!window->windowHandle()->isExposed())
+            qFatal("the practice window was not exposed");
+        return window;
+    }
+    void close()
+    {
+        zv::windowRegistry().unload(zv::windows::spgyak);
+        settle();
+    }
+    static void paint(QWidget* window) { window->repaint(); }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    static void trigger(QWidget* window, const char* name) { window->findChild<QAction*>(name)->trigger(); }
+    static void click(QWidget* window, const char* name)
+    {
+        window->findChild<QAbstractButton*>(name)->click();
+    }
+
+private:
+    std::unique_ptr<BenchFile> m_file;
+};
+
+// In the program the main window has read the question table before the practice window opens:
+// an opening beforehand stands for that.
+void openPractice(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)));
+    bench.open();
+    bench.close();
+    for (auto _ : state) {
+        bench.open();
+        state.PauseTiming();
+        bench.close();
+        state.ResumeTiming();
+    }
+}
+
+// Level 2 and every level in turn, so that each choice builds a new selection.
+void chooseLevel(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)));
+    zv::Window* window = bench.open();
+    PracticeBench::paint(window);
+    int i = 0;
+    for (auto _ : state) {
+        PracticeBench::trigger(window, ++i % 2 ? "mnuNivelItem(1)" : "mnuNivelItem(3)");
+        PracticeBench::paint(window);
+    }
+}
+
+// Topics 1 and 1a in turn (every generated sentence is filed under 1a).
+void chooseTopic(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)));
+    zv::Window* window = bench.open();
+    PracticeBench::paint(window);
+    int i = 0;
+    for (auto _ : state) {
+        PracticeBench::trigger(window, ++i % 2 ? "mnuTopicItem(0)" : "mnuTopicItem(1)");
+        PracticeBench::paint(window);
+    }
+}
+
+// Start without a choice, then the random Next.
+void randomNext(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)));
+    zv::Window* window = bench.open();
+    PracticeBench::click(window, "Command3");
+    PracticeBench::paint(window);
+    for (auto _ : state) {
+        PracticeBench::click(window, "Command10");
+        PracticeBench::paint(window);
+    }
+}
+
+// The repaint alone, after Start: what every action above includes.
+void repaintOnly(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)));
+    zv::Window* window = bench.open();
+    PracticeBench::click(window, "Command3");
+    for (auto _ : state)
+        PracticeBench::paint(window);
+}
+
+// 0 stands for the shipped bank of 560 sentences.
+void banks(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("rows")->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(openPractice)->Apply(banks);
+BENCHMARK(chooseLevel)->Apply(banks);
+BENCHMARK(chooseTopic)->Apply(banks);
+BENCHMARK(randomNext)->Apply(banks);
+BENCHMARK(repaintOnly)->Apply(banks);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns about every raise of a window.
+    QLoggingCategory::setFilterRules("qt.qpa.*=false\ndefault.warning=false");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

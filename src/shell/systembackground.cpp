@@ -1,0 +1,10 @@
+#include "shell/systembackground.h"
+
+namespace zv {
+
+bool paintBackgroundBySystem(QWidget*, const QColor&)
+{
+    return false;
+}
+
+} // namespace zv
