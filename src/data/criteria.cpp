@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -12,7 +13,7 @@ namespace zv {
 
 namespace {
 
-using Row = std::vector<QVariant>;
+using Row = std::span<const FieldValue>;
 
 // A maintainer types criteria by hand; anything longer or deeper than this is a mistake or an attack, and the
 // bound keeps the recursive parser's stack small.
@@ -38,39 +39,38 @@ using Number = std::variant<qint64, double>;
     fail(StoreError::Kind::BadCriteria, QStringLiteral("Position %1: %2.").arg(position + 1).arg(what));
 }
 
-std::optional<Number> numberOf(const QVariant& value)
+std::optional<Number> numberOf(const FieldValue& value)
 {
-    // Whole numbers are what the store holds: read them without a conversion.
-    if (fieldValueType(value) == QMetaType::LongLong)
-        return *static_cast<const qint64*>(value.constData());
-    if (value.isNull())
+    switch (value.kind()) {
+    case FieldValue::Kind::Null:
         return std::nullopt;
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return value.toDouble();
+    case FieldValue::Kind::Integer:
+        return value.toInteger();
+    case FieldValue::Kind::Real:
+        return value.toReal();
+    case FieldValue::Kind::Text:
+        break;
+    }
     bool ok = false;
-    const qint64 integer = value.toLongLong(&ok);
+    const qint64 integer = value.toString().toLongLong(&ok);
     if (!ok)
         return std::nullopt;
     return integer;
 }
 
-std::optional<QString> textOf(const QVariant& value)
+std::optional<QString> textOf(const FieldValue& value)
 {
     if (value.isNull())
         return std::nullopt;
     return value.toString();
 }
 
-// Two texts without regard to case, or unordered when either is empty; texts as
-// the store holds them are compared in place.
-std::partial_ordering compareTexts(const QVariant& left, const QVariant& right)
+// Two texts without regard to case, or unordered when either is empty; texts
+// are compared where they lie.
+std::partial_ordering compareTexts(const FieldValue& left, const FieldValue& right)
 {
-    if (fieldValueType(left) == QMetaType::QString && fieldValueType(right) == QMetaType::QString) {
-        const auto& l = *static_cast<const QString*>(left.constData());
-        const auto& r = *static_cast<const QString*>(right.constData());
-        if (!l.isNull() && !r.isNull())
-            return QString::compare(l, r, Qt::CaseInsensitive) <=> 0;
-    }
+    if (left.kind() == FieldValue::Kind::Text && right.kind() == FieldValue::Kind::Text)
+        return QAnyStringView::compare(left.textView(), right.textView(), Qt::CaseInsensitive) <=> 0;
     const std::optional<QString> l = textOf(left);
     const std::optional<QString> r = textOf(right);
     if (!l || !r)
@@ -150,13 +150,21 @@ bool wildcardMatch(const QString& text, const QString& pattern)
 struct Operand {
     ValueType type;
     int field; // index into the row, or -1 for a literal
-    QVariant literal;
+    QVariant literal; // qint64, double or QString
     QString description; // for messages: "integer field 'szint'", "text '1'"
 
-    const QVariant& valueIn(const Row& row) const
+    FieldValue valueIn(const Row& row) const
     {
-        if (field < 0)
-            return literal;
+        if (field < 0) {
+            switch (fieldValueType(literal)) {
+            case QMetaType::LongLong:
+                return FieldValue::integer(literal.toLongLong());
+            case QMetaType::Double:
+                return FieldValue::real(literal.toDouble());
+            default:
+                return FieldValue::text(*static_cast<const QString*>(literal.constData()));
+            }
+        }
         if (static_cast<size_t>(field) >= row.size())
             fail(StoreError::Kind::Failed, QStringLiteral("The row has no value for %1.").arg(description));
         return row[static_cast<size_t>(field)];
@@ -595,9 +603,19 @@ Criteria Criteria::parse(const QString& text, const QList<FieldInfo>& fields)
     return Criteria(Parser(text, fields).parseAll());
 }
 
-bool Criteria::matches(const std::vector<QVariant>& row) const
+bool Criteria::matches(std::span<const FieldValue> row) const
 {
     return m_root->evaluate(row) == Truth::True;
+}
+
+bool Criteria::matches(const std::vector<QVariant>& row) const
+{
+    std::vector<QString> converted(row.size());
+    std::vector<FieldValue> values;
+    values.reserve(row.size());
+    for (size_t i = 0; i < row.size(); ++i)
+        values.push_back(FieldValue::of(row[i], converted[i]));
+    return matches(values);
 }
 
 } // namespace zv

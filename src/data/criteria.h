@@ -5,9 +5,12 @@
 #include <QVariant>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zv {
+
+class FieldValue;
 
 enum class FieldType { Integer, Text };
 
@@ -37,6 +40,7 @@ public:
     static Criteria parse(const QString& text, const QList<FieldInfo>& fields);
 
     // `row` holds one value per field, in the order of the fields given to parse().
+    bool matches(std::span<const FieldValue> row) const;
     bool matches(const std::vector<QVariant>& row) const;
 
     struct Node;

@@ -2,8 +2,6 @@
 
 #include "data/fieldvalue.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -58,11 +56,10 @@ std::vector<int> sortedPositions(const Store& store, std::vector<int> positions,
     std::vector<Key> keys; // by position in `store`
     keys.reserve(store.size());
     for (const auto& row : store) {
-        const QVariant& value = row->values[field];
-        if (value.isValid() && fieldValueType(value) != QMetaType::LongLong)
+        const FieldValue value = PackedRows::field(*row, field);
+        if (!value.isNull() && value.kind() != FieldValue::Kind::Integer)
             break;
-        keys.push_back(
-            {value.isValid(), value.isValid() ? *static_cast<const qint64*>(value.constData()) : 0});
+        keys.push_back({!value.isNull(), value.isNull() ? 0 : value.toInteger()});
     }
     if (keys.size() == store.size()) {
         std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
@@ -74,8 +71,12 @@ std::vector<int> sortedPositions(const Store& store, std::vector<int> positions,
         });
         return positions;
     }
+    std::vector<QVariant> values; // by position in `store`
+    values.reserve(store.size());
+    for (const auto& row : store)
+        values.push_back(PackedRows::field(*row, field).toVariant());
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int order = compareFieldValues(store[a]->values[field], store[b]->values[field]);
+        const int order = compareFieldValues(values[a], values[b]);
         return descending ? order > 0 : order < 0;
     });
     return positions;
@@ -153,31 +154,11 @@ QByteArray RecordSet::selectSql(const TableInfo& table, bool oneRow)
 
 RecordSet::RowList RecordSet::collectRows(Statement& select, int fieldCount)
 {
-    // The one-letter fields (topic codes, solution letters) share one copy of each value, so
-    // that a filter over thousands of rows finds them in a few cache lines rather than in as
-    // many allocations.
-    QHash<QString, QVariant> letters;
+    const std::shared_ptr<const PackedRows> packed = PackedRows::read(select, fieldCount);
     RowList rows;
-    while (select.step()) {
-        auto row = std::make_shared<Row>(Row {select.column(0).toLongLong(), {}});
-        row->values.reserve(fieldCount);
-        for (int i = 0; i < fieldCount; ++i) {
-            QVariant value = select.column(i + 1);
-            if (fieldValueType(value) == QMetaType::QString) {
-                const QString& text = *static_cast<const QString*>(value.constData());
-                if (text.size() == 1) {
-                    const auto shared = letters.constFind(text);
-                    if (shared != letters.cend())
-                        value = *shared;
-                    else
-                        letters.insert(text, value);
-                }
-            }
-            row->values.push_back(std::move(value));
-        }
-        rows.push_back(std::move(row));
-    }
-    select.reset();
+    rows.reserve(packed->rows().size());
+    for (const Row& row : packed->rows())
+        rows.emplace_back(packed, &row);
     return rows;
 }
 
@@ -357,7 +338,12 @@ QVariant RecordSet::value(const QString& field) const
         return m_buffer[index];
     if (!hasCurrentRow())
         throw noCurrentRow();
-    return rowAt(m_position).values[index];
+    return valueAt(m_position, index);
+}
+
+QVariant RecordSet::valueAt(int position, int field) const
+{
+    return PackedRows::field(rowAt(position), field).toVariant();
 }
 
 QString RecordSet::text(const QString& field) const
@@ -388,8 +374,11 @@ void RecordSet::findNext(const QString& criteria)
 
 void RecordSet::findFrom(const Criteria& criteria, int start)
 {
-    const auto hit = std::find_if(m_rows.begin() + start, m_rows.end(),
-        [&](int row) { return criteria.matches((*m_store)[row]->values); });
+    std::vector<FieldValue> values(m_table->fields.size());
+    const auto hit = std::find_if(m_rows.begin() + start, m_rows.end(), [&](int row) {
+        PackedRows::fields(*(*m_store)[row], values);
+        return criteria.matches(values);
+    });
     m_noMatch = hit == m_rows.end();
     if (!m_noMatch) {
         leaveRow();
@@ -430,7 +419,7 @@ void RecordSet::seek(const QVariant& key)
     if (!m_index)
         throw StoreError(StoreError::Kind::Failed, QStringLiteral("Seek needs a current index."));
     const int field = fieldIndex(m_index->field);
-    const auto valueOf = [&](int row) -> const QVariant& { return (*m_store)[row]->values[field]; };
+    const auto valueOf = [&](int row) { return PackedRows::field(*(*m_store)[row], field).toVariant(); };
     const auto hit = std::lower_bound(m_rows.begin(), m_rows.end(), key,
         [&](int row, const QVariant& k) { return compareFieldValues(valueOf(row), k) < 0; });
     m_noMatch = hit == m_rows.end() || compareFieldValues(valueOf(*hit), key) != 0;
@@ -450,7 +439,9 @@ void RecordSet::edit()
     requireWritable();
     if (!hasCurrentRow())
         throw noCurrentRow();
-    m_buffer = rowAt(m_position).values;
+    m_buffer.clear();
+    for (int i = 0; i < int(m_table->fields.size()); ++i)
+        m_buffer.push_back(valueAt(m_position, i));
     m_editMode = EditMode::Edit;
 }
 
@@ -559,7 +550,11 @@ RecordSet RecordSet::snapshot() const
         // Rows are tested in the order they lie in memory, which a sorted set's order is not.
         const RowList& store = *m_store;
         std::vector<char> matches(store.size(), 0);
-        const auto test = [&](int row) { matches[row] = filter.matches(store[row]->values); };
+        std::vector<FieldValue> values(m_table->fields.size());
+        const auto test = [&](int row) {
+            PackedRows::fields(*store[row], values);
+            matches[row] = filter.matches(values);
+        };
         if (m_rows.size() == store.size())
             for (int row = 0; row < int(store.size()); ++row)
                 test(row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/criteria.h"
+#include "data/packedrows.h"
 #include "data/sqlite.h"
 
 #include <QList>
@@ -103,11 +104,9 @@ public:
     void setObserver(std::function<void()> leavingRow, std::function<void()> currentChanged);
 
 private:
-    struct Row {
-        qint64 rowid;
-        std::vector<QVariant> values;
-    };
+    using Row = PackedRows::Row;
     // Rows never change once read; sets share them, and a write replaces the row.
+    // Each points into the PackedRows of its read and keeps them alive.
     using RowPtr = std::shared_ptr<const Row>;
     using RowList = std::vector<RowPtr>;
     enum class EditMode { None, Edit, AddNew };
@@ -117,6 +116,7 @@ private:
         std::shared_ptr<const RowList> store, std::vector<int> rows, bool rowsAsRead);
 
     const Row& rowAt(int position) const { return *(*m_store)[m_rows[position]]; }
+    QVariant valueAt(int position, int field) const;
     // The store for a write: the set's own copy, made at its first write.
     RowList& writableStore();
     void requireWritable() const;

@@ -203,14 +203,20 @@ QString Statement::columnName(int column) const
 
 QVariant Statement::column(int column) const
 {
+    return field(column).toVariant();
+}
+
+FieldValue Statement::field(int column) const
+{
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
-            sqlite3_column_bytes(m_statement, column));
+        return FieldValue::integer(sqlite3_column_int64(m_statement, column));
+    default: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return FieldValue::text(QUtf8StringView(text, sqlite3_column_bytes(m_statement, column)));
+    }
     }
 }
 

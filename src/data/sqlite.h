@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/fieldvalue.h"
 #include "data/storeerror.h"
 
 #include <QString>
@@ -54,6 +55,8 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant column(int column) const; // null, qint64 or QString
+    // The column's value where SQLite holds it: valid until the next step or reset.
+    FieldValue field(int column) const; // null, a whole number or a text
 
 private:
     Connection m_connection;
