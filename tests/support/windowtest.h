@@ -22,6 +22,12 @@ namespace zv::testing {
 // at program start, message boxes recorded instead of shown; every window is
 // destroyed afterwards. The look-up helpers work on the window under test,
 // named when the fixture is made.
+// Whether a window is in the always-on-top layer.
+inline bool isTopmost(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     explicit WindowTest(const char* windowUnderTest = nullptr);

@@ -29,11 +29,6 @@ FailedItemRecord failedItem(int n, const QString& guess, const QString& solution
     return item;
 }
 
-bool isTopmost(const QWidget* window)
-{
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 } // namespace
 
 // The review over hiba1 holding its placeholder and three failed items:

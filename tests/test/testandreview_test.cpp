@@ -5,15 +5,6 @@
 using namespace zv;
 using namespace zv::testing;
 
-namespace {
-
-bool isTopmost(const QWidget* window)
-{
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-} // namespace
-
 using TestAndReviewTest = TestModeTest;
 
 // The road of a typical test: 20 sentences from "&51", three of them answered wrongly,

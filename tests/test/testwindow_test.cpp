@@ -27,11 +27,6 @@ private:
     bool* m_unloaded;
 };
 
-bool topmost(QWidget* window)
-{
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 } // namespace
 
 class TestWindowTest : public TestModeTest {
@@ -76,7 +71,7 @@ TEST_F(TestWindowTest, LoadsReadyWithItsTextsInTheWorkingLanguage)
         Window* window = open();
 
         EXPECT_EQ(window->windowTitle(), c.caption);
-        EXPECT_TRUE(topmost(window));
+        EXPECT_TRUE(isTopmost(window));
         EXPECT_EQ(window->palette().color(QPalette::Window), bgrColor(0x00004080));
         EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
         EXPECT_EQ(button("Command3")->text(), c.start);
@@ -184,8 +179,8 @@ TEST_F(TestWindowTest, TheLinkShowsTheReviewOnTopOfTheTestWindow)
     Window* review = window(windows::hibatst);
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(review->isVisible());
-    EXPECT_TRUE(topmost(review));
-    EXPECT_FALSE(topmost(test()));
+    EXPECT_TRUE(isTopmost(review));
+    EXPECT_FALSE(isTopmost(test()));
     EXPECT_TRUE(test()->isVisible());
     // Reviewing: the score and the link are gone until the next evaluation.
     EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
