@@ -10,7 +10,6 @@
 #include "shell/questionpanel.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,18 +206,6 @@ void PracticeWindow::localizePracticeWindow()
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
     localizeCaption();
-}
-
-void PracticeWindow::keyPressEvent(QKeyEvent* event)
-{
-    // A key no control took: Enter then means the default button, once Start has made Next one.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && m_nextButton->isDefault() && m_nextButton->isVisible()) {
-        m_nextButton->click();
-        return;
-    }
-    TaskWindow::keyPressEvent(event);
 }
 
 bool PracticeWindow::reportUnreadableFile(const StoreError& error)

@@ -41,7 +41,6 @@ protected:
     void load() override;
     void closeRequested() override { leaveFor(windows::mainform); }
     void previewKey(QKeyEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Whether showRecord copies the level into the level label, and at which end of the copy.

@@ -12,7 +12,6 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -205,16 +204,6 @@ void MainWindow::changeOrder()
         || outcome.result == ReshuffleResult::TooManySentences;
     dialogs().message(this, reshuffleFailureText(outcome), windowTitle(),
         nothingToDo ? MessageIcon::Exclamation : MessageIcon::Critical);
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Enter that no control took presses the default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok->click();
-        return;
-    }
-    Window::keyPressEvent(event);
 }
 
 } // namespace zv

@@ -32,7 +32,6 @@ protected:
     void closeRequested() override { exitProgram(); }
     // A data file that cannot be opened is reported when the learner uses it.
     void recordSourceFailed(const StoreError&) override { }
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void localizeMainWindow();

@@ -124,16 +124,31 @@ void Window::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// A key no control took. Enter presses the window's default button, as in a dialog; in a
+// window whose only button is OK, Enter and Esc press it.
 void Window::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const int key = event->key();
-    if (m_okButton && plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
-        && m_okButton->isVisible() && m_okButton->isEnabled()) {
-        m_okButton->click();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    QPushButton* pressed = nullptr;
+    if (plain && m_okButton && (enter || key == Qt::Key_Escape))
+        pressed = m_okButton;
+    else if (plain && enter)
+        pressed = defaultButton();
+    if (pressed && pressed->isVisible() && pressed->isEnabled()) {
+        pressed->click();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QPushButton* Window::defaultButton() const
+{
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isDefault())
+            return button;
+    return nullptr;
 }
 
 void Window::closeEvent(QCloseEvent* event)

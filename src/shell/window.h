@@ -58,6 +58,7 @@ private:
     // Record sources open once the load handling has finished.
     void openRecordSources();
     int menuBarHeight() const;
+    QPushButton* defaultButton() const;
 
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;

@@ -136,18 +136,6 @@ void ReviewWindow::previewKey(QKeyEvent* event)
     m_question->previewKey(event);
 }
 
-void ReviewWindow::keyPressEvent(QKeyEvent* event)
-{
-    // A key no control took: Enter then means the default button, once Start has made First one.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && m_firstButton->isDefault() && m_firstButton->isVisible()) {
-        m_firstButton->click();
-        return;
-    }
-    TaskWindow::keyPressEvent(event);
-}
-
 // Answering again judges at once and stores nothing; every letter may be tried.
 void ReviewWindow::showVerdict()
 {

@@ -32,7 +32,6 @@ protected:
     void unloadHandling() override;
     void closeRequested() override { closeReview(); }
     void previewKey(QKeyEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildButtons();
