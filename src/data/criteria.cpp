@@ -2,6 +2,7 @@
 
 #include "data/fieldvalue.h"
 #include "data/storeerror.h"
+#include "data/texttable.h"
 
 #include <compare>
 #include <optional>
@@ -29,14 +30,83 @@ enum class Relation { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqua
 
 using Number = std::variant<qint64, double>;
 
+// The parser's messages in the working language. %1 and %2 stand for positions, typed words (quoted as
+// typed) and the descriptions below, which are part of the message and so translated with it.
+constexpr LocalizedText atPosition {
+    u"Position %1: %2.", u"%1. pozíció: %2.", u"Posición %1: %2.", u"Position %1 : %2."};
+constexpr LocalizedText emptyCriteria {u"The criteria text is empty.", u"A keresési feltétel üres.",
+    u"El texto de los criterios está vacío.", u"Le texte des critères est vide."};
+constexpr LocalizedText criteriaTooLong {u"The criteria text is too long (over %1 characters).",
+    u"A keresési feltétel túl hosszú (több mint %1 karakter).",
+    u"El texto de los criterios es demasiado largo (más de %1 caracteres).",
+    u"Le texte des critères est trop long (plus de %1 caractères)."};
+constexpr LocalizedText rowHasNoValue {u"The row has no value for %1.", u"A sorban nincs érték ehhez: %1.",
+    u"La fila no tiene ningún valor para %1.", u"La ligne n'a pas de valeur pour %1."};
+constexpr LocalizedText unexpectedCharacter {u"unexpected character '%1'", u"váratlan karakter: '%1'",
+    u"carácter inesperado '%1'", u"caractère inattendu '%1'"};
+constexpr LocalizedText unterminatedText {u"unterminated text, no closing %1 found",
+    u"lezáratlan szöveg, hiányzik a záró %1", u"texto sin terminar, falta el %1 de cierre",
+    u"texte non terminé, le %1 fermant est introuvable"};
+constexpr LocalizedText missingBracket {u"missing ']' after the field name", u"hiányzik a ']' a mezőnév után",
+    u"falta ']' después del nombre del campo", u"']' manquant après le nom du champ"};
+constexpr LocalizedText emptyFieldName {
+    u"empty field name", u"üres mezőnév", u"nombre de campo vacío", u"nom de champ vide"};
+constexpr LocalizedText malformedNumber {
+    u"malformed number", u"hibás szám", u"número mal formado", u"nombre mal formé"};
+constexpr LocalizedText unknownOperator {u"unknown operator '%1'", u"ismeretlen műveleti jel: '%1'",
+    u"operador desconocido '%1'", u"opérateur inconnu '%1'"};
+constexpr LocalizedText expectedEnd {u"expected And, Or or the end of the text, found %1",
+    u"And, Or vagy a szöveg vége várható, helyette: %1",
+    u"se esperaba And, Or o el final del texto, se encontró %1",
+    u"And, Or ou la fin du texte était attendu, trouvé : %1"};
+constexpr LocalizedText nestedTooDeeply {u"nested too deeply (more than %1 levels of parentheses and Not)",
+    u"túl mély egymásba ágyazás (%1 szintnél több zárójel és Not)",
+    u"anidamiento demasiado profundo (más de %1 niveles de paréntesis y Not)",
+    u"imbrication trop profonde (plus de %1 niveaux de parenthèses et de Not)"};
+constexpr LocalizedText missingParenthesis {u"missing ')' for the '(' at position %1, found %2",
+    u"a '(' (%1. pozíció) nincs lezárva ')' jellel, helyette: %2",
+    u"falta ')' para el '(' de la posición %1, se encontró %2",
+    u"')' manquante pour la '(' de la position %1, trouvé : %2"};
+constexpr LocalizedText cannotCompare {u"cannot compare %1 with %2", u"%1 és %2 nem hasonlítható össze",
+    u"no se puede comparar %1 con %2", u"impossible de comparer %1 avec %2"};
+constexpr LocalizedText expectedComparison {u"expected a comparison operator or Like after %1, found %2",
+    u"%1 után összehasonlító jel vagy Like várható, helyette: %2",
+    u"se esperaba un operador de comparación o Like después de %1, se encontró %2",
+    u"un opérateur de comparaison ou Like était attendu après %1, trouvé : %2"};
+constexpr LocalizedText likeNeedsTexts {u"Like needs texts, not %1",
+    u"a Like csak szövegekre alkalmazható, erre nem: %1", u"Like necesita textos, no %1",
+    u"Like demande des textes, pas %1"};
+constexpr LocalizedText expectedOperandAfter {u"expected a field or value after '%1', found %2",
+    u"'%1' után mező vagy érték várható, helyette: %2",
+    u"se esperaba un campo o un valor después de '%1', se encontró %2",
+    u"un champ ou une valeur était attendu après '%1', trouvé : %2"};
+constexpr LocalizedText expectedOperand {u"expected a field or value, found %1",
+    u"mező vagy érték várható, helyette: %1", u"se esperaba un campo o un valor, se encontró %1",
+    u"un champ ou une valeur était attendu, trouvé : %1"};
+constexpr LocalizedText unknownField {
+    u"unknown field '%1'", u"ismeretlen mező: '%1'", u"campo desconocido '%1'", u"champ inconnu '%1'"};
+constexpr LocalizedText numberOutOfRange {u"number %1 is out of range",
+    u"a szám kívül esik a tartományon: %1", u"el número %1 está fuera de rango",
+    u"le nombre %1 est hors limites"};
+
+// Descriptions of what stands in the text, as the messages above quote them.
+constexpr LocalizedText endOfText {u"end of text", u"a szöveg vége", u"final del texto", u"fin du texte"};
+constexpr LocalizedText textLiteral {u"text '%1'", u"'%1' szöveg", u"texto '%1'", u"texte '%1'"};
+constexpr LocalizedText numberLiteral {u"number %1", u"%1 szám", u"número %1", u"nombre %1"};
+constexpr LocalizedText integerField {
+    u"integer field '%1'", u"'%1' egész típusú mező", u"campo entero '%1'", u"champ entier '%1'"};
+constexpr LocalizedText textField {
+    u"text field '%1'", u"'%1' szöveg típusú mező", u"campo de texto '%1'", u"champ texte '%1'"};
+
 [[noreturn]] void fail(StoreError::Kind kind, const QString& message)
 {
     throw StoreError(kind, message);
 }
 
-[[noreturn]] void failAt(qsizetype position, const QString& what)
+[[noreturn]] void failAt(
+    qsizetype position, const QString& what, StoreError::Kind kind = StoreError::Kind::BadCriteria)
 {
-    fail(StoreError::Kind::BadCriteria, QStringLiteral("Position %1: %2.").arg(position + 1).arg(what));
+    fail(kind, localized(atPosition).arg(position + 1).arg(what));
 }
 
 std::optional<Number> numberOf(const FieldValue& value)
@@ -166,7 +236,7 @@ struct Operand {
             }
         }
         if (static_cast<size_t>(field) >= row.size())
-            fail(StoreError::Kind::Failed, QStringLiteral("The row has no value for %1.").arg(description));
+            fail(StoreError::Kind::Failed, localized(rowHasNoValue).arg(description));
         return row[static_cast<size_t>(field)];
     }
 };
@@ -322,7 +392,7 @@ public:
                 ++m_at;
             return {Token::Kind::Word, m_text.sliced(start, m_at - start), start};
         }
-        failAt(start, QStringLiteral("unexpected character '%1'").arg(c));
+        failAt(start, localized(unexpectedCharacter).arg(c));
     }
 
 private:
@@ -344,7 +414,7 @@ private:
                 return {Token::Kind::Text, text, start};
             }
         }
-        failAt(start, QStringLiteral("unterminated text, no closing %1 found").arg(quote));
+        failAt(start, localized(unterminatedText).arg(quote));
     }
 
     Token bracketedName()
@@ -352,10 +422,10 @@ private:
         const qsizetype start = m_at;
         const qsizetype close = m_text.indexOf(u']', start + 1);
         if (close < 0)
-            failAt(start, QStringLiteral("missing ']' after the field name"));
+            failAt(start, localized(missingBracket));
         const QString name = m_text.sliced(start + 1, close - start - 1).trimmed();
         if (name.isEmpty())
-            failAt(start, QStringLiteral("empty field name"));
+            failAt(start, localized(emptyFieldName));
         m_at = close + 1;
         return {Token::Kind::BracketedName, name, start};
     }
@@ -369,7 +439,7 @@ private:
             skipDigits();
         }
         if (m_at < m_text.size() && (isWordChar(m_text[m_at]) || m_text[m_at] == u'.'))
-            failAt(start, QStringLiteral("malformed number"));
+            failAt(start, localized(malformedNumber));
         return {Token::Kind::Number, m_text.sliced(start, m_at - start), start};
     }
 
@@ -387,7 +457,7 @@ private:
         const QString op = m_text.sliced(start, m_at - start);
         static const QStringList known {"=", "<>", "<", "<=", ">", ">="};
         if (!known.contains(op))
-            failAt(start, QStringLiteral("unknown operator '%1'").arg(op));
+            failAt(start, localized(unknownOperator).arg(op));
         return {Token::Kind::Operator, op, start};
     }
 
@@ -408,11 +478,10 @@ public:
     NodePtr parseAll()
     {
         if (m_token.kind == Token::Kind::End)
-            fail(StoreError::Kind::BadCriteria, QStringLiteral("The criteria text is empty."));
+            fail(StoreError::Kind::BadCriteria, localized(emptyCriteria));
         NodePtr root = disjunction(0);
         if (m_token.kind != Token::Kind::End)
-            failAt(m_token.position,
-                QStringLiteral("expected And, Or or the end of the text, found %1").arg(shown(m_token)));
+            failAt(m_token.position, localized(expectedEnd).arg(shown(m_token)));
         return root;
     }
 
@@ -434,9 +503,9 @@ private:
     {
         switch (token.kind) {
         case Token::Kind::End:
-            return QStringLiteral("end of text");
+            return localized(endOfText);
         case Token::Kind::Text:
-            return QStringLiteral("text '%1'").arg(token.text);
+            return localized(textLiteral).arg(token.text);
         case Token::Kind::BracketedName:
             return QStringLiteral("'[%1]'").arg(token.text);
         default:
@@ -470,9 +539,7 @@ private:
     {
         const bool nests = atKeyword("Not") || m_token.kind == Token::Kind::OpenParen;
         if (nests && depth == maxNesting)
-            failAt(m_token.position,
-                QStringLiteral("nested too deeply (more than %1 levels of parentheses and Not)")
-                    .arg(maxNesting));
+            failAt(m_token.position, localized(nestedTooDeeply).arg(maxNesting));
         if (atKeyword("Not")) {
             advance();
             return std::make_shared<Negation>(negation(depth + 1));
@@ -482,10 +549,7 @@ private:
             advance();
             NodePtr inner = disjunction(depth + 1);
             if (m_token.kind != Token::Kind::CloseParen)
-                failAt(m_token.position,
-                    QStringLiteral("missing ')' for the '(' at position %1, found %2")
-                        .arg(open + 1)
-                        .arg(shown(m_token)));
+                failAt(m_token.position, localized(missingParenthesis).arg(open + 1).arg(shown(m_token)));
             advance();
             return inner;
         }
@@ -500,23 +564,20 @@ private:
             advance();
             Operand right = operand(&op);
             if (left.type != right.type)
-                failAt(op.position,
-                    QStringLiteral("cannot compare %1 with %2").arg(left.description, right.description));
+                failAt(op.position, localized(cannotCompare).arg(left.description, right.description));
             return std::make_shared<Comparison>(relationOf(op.text), std::move(left), std::move(right));
         }
         const bool negated = atKeyword("Not");
         if (negated)
             advance();
         if (!atKeyword("Like"))
-            failAt(m_token.position,
-                QStringLiteral("expected a comparison operator or Like after %1, found %2")
-                    .arg(left.description, shown(m_token)));
+            failAt(m_token.position, localized(expectedComparison).arg(left.description, shown(m_token)));
         const Token like = m_token;
         advance();
         Operand pattern = operand(&like);
         for (const Operand* side : {&left, &pattern}) {
             if (side->type != ValueType::Text)
-                failAt(like.position, QStringLiteral("Like needs texts, not %1").arg(side->description));
+                failAt(like.position, localized(likeNeedsTexts).arg(side->description));
         }
         NodePtr match = std::make_shared<LikeMatch>(std::move(left), std::move(pattern));
         return negated ? std::make_shared<Negation>(std::move(match)) : match;
@@ -544,18 +605,16 @@ private:
         const bool isName = token.kind == Token::Kind::BracketedName
             || (token.kind == Token::Kind::Word && !atAnyKeyword());
         if (!isName && token.kind != Token::Kind::Number && token.kind != Token::Kind::Text) {
-            const QString expected = after
-                ? QStringLiteral("expected a field or value after '%1', found %2")
-                      .arg(after->text, shown(token))
-                : QStringLiteral("expected a field or value, found %1").arg(shown(token));
+            const QString expected = after ? localized(expectedOperandAfter).arg(after->text, shown(token))
+                                           : localized(expectedOperand).arg(shown(token));
             failAt(token.position, expected);
         }
         advance();
         if (isName)
             return fieldOperand(token);
         if (token.kind == Token::Kind::Text)
-            return {ValueType::Text, -1, token.text, QStringLiteral("text '%1'").arg(token.text)};
-        return {ValueType::Number, -1, numberValue(token), QStringLiteral("number %1").arg(token.text)};
+            return {ValueType::Text, -1, token.text, localized(textLiteral).arg(token.text)};
+        return {ValueType::Number, -1, numberValue(token), localized(numberLiteral).arg(token.text)};
     }
 
     Operand fieldOperand(const Token& token) const
@@ -565,12 +624,10 @@ private:
             if (field.name.compare(token.text, Qt::CaseInsensitive) != 0)
                 continue;
             const bool isText = field.type == FieldType::Text;
-            const QString description
-                = QStringLiteral("%1 field '%2'").arg(isText ? "text" : "integer", field.name);
+            const QString description = localized(isText ? textField : integerField).arg(field.name);
             return {isText ? ValueType::Text : ValueType::Number, static_cast<int>(i), {}, description};
         }
-        fail(StoreError::Kind::UnknownName,
-            QStringLiteral("Position %1: unknown field '%2'.").arg(token.position + 1).arg(token.text));
+        failAt(token.position, localized(unknownField).arg(token.text), StoreError::Kind::UnknownName);
     }
 
     static QVariant numberValue(const Token& token)
@@ -579,7 +636,7 @@ private:
         const QVariant value = token.text.contains(u'.') ? QVariant(token.text.toDouble(&ok))
                                                          : QVariant(token.text.toLongLong(&ok));
         if (!ok)
-            failAt(token.position, QStringLiteral("number %1 is out of range").arg(token.text));
+            failAt(token.position, localized(numberOutOfRange).arg(token.text));
         return value;
     }
 
@@ -598,8 +655,7 @@ Criteria::Criteria(std::shared_ptr<const Node> root)
 Criteria Criteria::parse(const QString& text, const QList<FieldInfo>& fields)
 {
     if (text.size() > maxTextLength)
-        fail(StoreError::Kind::BadCriteria,
-            QStringLiteral("The criteria text is too long (over %1 characters).").arg(maxTextLength));
+        fail(StoreError::Kind::BadCriteria, localized(criteriaTooLong).arg(maxTextLength));
     return Criteria(Parser(text, fields).parseAll());
 }
 

@@ -1,4 +1,5 @@
 #include "data/criteria.h"
+#include "data/runvalues.h"
 #include "data/storeerror.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,30 @@ TEST(Criteria, UnknownFieldIsNamed)
         EXPECT_EQ(error->kind(), Kind::UnknownName) << c.criteria;
         EXPECT_EQ(error->message(), c.message);
     }
+}
+
+// The details follow the working language, words quoted from the text included as typed.
+TEST(Criteria, MessagesAreInTheWorkingLanguage)
+{
+    struct Case {
+        const char* criteria;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "A keresési feltétel üres."},
+        {"a = 'abc", "5. pozíció: lezáratlan szöveg, hiányzik a záró '."},
+        {"szint >=", "9. pozíció: '>=' után mező vagy érték várható, helyette: a szöveg vége."},
+        {"(szint = 1", "11. pozíció: a '(' (1. pozíció) nincs lezárva ')' jellel, helyette: a szöveg vége."},
+        {"szint = 'egy'", "7. pozíció: 'szint' egész típusú mező és 'egy' szöveg nem hasonlítható össze."},
+        {"a Like 5", "3. pozíció: a Like csak szövegekre alkalmazható, erre nem: 5 szám."},
+        {"mondat = 'x' Or ár = 1", "17. pozíció: ismeretlen mező: 'ár'."},
+    };
+    langBase = hungarianBase;
+    for (const Case& c : cases) {
+        const std::optional<StoreError> error = parseError(QString::fromUtf8(c.criteria));
+        EXPECT_EQ(error ? error->message() : QString(), QString::fromUtf8(c.message)) << c.criteria;
+    }
+    langBase = englishBase;
 }
 
 TEST(Criteria, RejectsTypeMismatches)

@@ -103,5 +103,28 @@ TEST_F(EditorSearchTest, AnUnreadableSearchSaysWhatIsWrong)
     EXPECT_EQ(stored().size(), 5u);
 }
 
+// In a Hungarian session the parser's detail is Hungarian too; only the words quoted from the search stay as
+// typed.
+TEST_F(EditorSearchTest, AnUnreadableSearchIsExplainedWhollyInTheWorkingLanguage)
+{
+    const QString hint = QString::fromUtf8("\nA mezők: sorszam, a, b, c, d, felelet1, felelet2; a szöveget "
+                                           "idézőjelek közé kell tenni, például: a = \"ház\"");
+    const std::pair<QString, QString> searches[] = {
+        {"sorszam = \"1\"", "9. pozíció: 'sorszam' egész típusú mező és '1' szöveg nem hasonlítható össze."},
+        {"a = \"a3", "5. pozíció: lezáratlan szöveg, hiányzik a záró \"."},
+        {"sorszam = ", "11. pozíció: '=' után mező vagy érték várható, helyette: a szöveg vége."},
+    };
+    langBase = hungarianBase;
+    openAndStart();
+    clickOn("Command7");
+    for (const auto& [criteria, detail] : searches) {
+        findFirst(criteria);
+        EXPECT_EQ(takeMessages(),
+            QStringList {QString::fromUtf8("A keresőkifejezés nem értelmezhető: ") + detail + hint})
+            << criteria.toStdString();
+    }
+    EXPECT_EQ(numberShown(), "2");
+}
+
 } // namespace
 } // namespace zv::testing
