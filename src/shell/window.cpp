@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,11 +51,17 @@ int Window::menuBarHeight() const
     if (!m_menuBar)
         return 0;
     // Menus often get their captions only when the window loads, after its size
-    // is fixed; a bar without captions claims too little, so measure one with a caption.
-    QMenuBar captioned;
-    captioned.setFont(m_menuBar->font());
-    captioned.addMenu("&M");
-    return qMax(m_menuBar->sizeHint().height(), captioned.sizeHint().height());
+    // is fixed; a bar without captions claims too little, so measure one with a
+    // caption, once for each font.
+    static QHash<QString, int> captionedHeights;
+    const QString font = m_menuBar->font().key();
+    if (!captionedHeights.contains(font)) {
+        QMenuBar captioned;
+        captioned.setFont(m_menuBar->font());
+        captioned.addMenu("&M");
+        captionedHeights.insert(font, captioned.sizeHint().height());
+    }
+    return qMax(m_menuBar->sizeHint().height(), captionedHeights.value(font));
 }
 
 void Window::setBackground(const QColor& colour)
