@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,5 +29,18 @@ struct FailedItemRecord {
     QString felelet1;
     QString felelet2;
 };
+
+// The fields of the options A to D, in both tables.
+inline constexpr std::array<const char*, 4> optionFields {"a", "b", "c", "d"};
+
+// The first row of hiba1, which every data file is delivered with: the review never shows
+// it, so the failed items are the rows after it.
+inline FailedItemRecord placeholderFailedItem()
+{
+    FailedItemRecord placeholder;
+    placeholder.hiba = "0";
+    placeholder.mondat = "";
+    return placeholder;
+}
 
 } // namespace zv

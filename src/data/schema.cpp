@@ -1,5 +1,7 @@
 #include "data/schema.h"
 
+#include "data/records.h"
+
 #include <QFile>
 
 namespace zv {
@@ -39,8 +41,11 @@ Connection createDataFile(const QString& path)
     QFile::remove(path);
     Connection connection = createConnection(path);
     execute(connection, dataFileSchema);
-    // The review skips this first row; it is never a failed item.
-    execute(connection, "INSERT INTO hiba1 (hiba, mondat) VALUES ('0', '')");
+    const FailedItemRecord placeholder = placeholderFailedItem();
+    Statement insert(connection, "INSERT INTO hiba1 (hiba, mondat) VALUES (?, ?)");
+    insert.bind(1, placeholder.hiba);
+    insert.bind(2, placeholder.mondat);
+    insert.step();
     return connection;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/editorwindow.h"
 
 #include "data/datafilecheck.h"
+#include "data/records.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
@@ -176,8 +177,7 @@ void EditorWindow::bindBoxes()
     bindTextBox(m_source, m_numberBox, "Sorszam");
     bindTextBox(m_source, m_levelBox, "szint");
     bindTextBox(m_source, m_sentenceBox, "mondat");
-    const char* optionFields[] = {"a", "b", "c", "d"};
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < optionFields.size(); ++i)
         bindTextBox(m_source, m_optionBoxes[i], optionFields[i]);
     bindTextBox(m_source, m_solutionTextBox, "felelet1");
     bindTextBox(m_source, m_solutionLetterBox, "felelet2");

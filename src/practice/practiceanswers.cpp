@@ -16,12 +16,6 @@ namespace zv {
 
 namespace {
 
-// The sentence and its options are shown after one blank, an empty field as the blank alone.
-QString withBlank(const RecordSet& row, const char* field)
-{
-    return " " + row.text(field);
-}
-
 // The solution, number and level are turned into text directly, which an empty field cannot be.
 QString fieldText(const RecordSet& row, const char* field)
 {
@@ -38,10 +32,7 @@ void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
 {
     if (level == LevelCopy::First)
         m_level->setText(fieldText(row, "szint"));
-    m_question->sentenceLabel()->setText(withBlank(row, "mondat"));
-    const char* const optionFields[] = {"a", "b", "c", "d"};
-    for (int i = 0; i < 4; ++i)
-        m_question->optionLabels()[i]->setText(withBlank(row, optionFields[i]));
+    m_question->showSentence(row);
     m_question->solutionLetterLabel()->setText(fieldText(row, "felelet2"));
     m_solutionLetter->setText(fieldText(row, "felelet2"));
     m_solutionText->setText(fieldText(row, "felelet1"));

@@ -8,6 +8,7 @@
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/look.h"
+#include "shell/menus.h"
 #include "shell/questionpanel.h"
 
 #include <QAction>
@@ -30,8 +31,7 @@ void PracticeWindow::chooseLevel(int item)
     m_randomNextButton->hide();
     m_nextButton->show();
     focusNextButtonOnceStarted();
-    for (int i = 0; i < int(m_levelItems.size()); ++i)
-        m_levelItems[i]->setChecked(i == item);
+    tickOnly(m_levelItems, std::size_t(item));
     const LevelChoice& level = levelChoices[item];
     try {
         m_practiceSet = orderedSelection(database(), level.filter);
@@ -59,8 +59,7 @@ void PracticeWindow::chooseTopic(int item)
     m_nextButton->show();
     showFirstToLastRow(true);
     focusNextButtonOnceStarted();
-    for (int i = 0; i < topicCount; ++i)
-        m_topicItems[i]->setChecked(i == item);
+    tickOnly(m_topicItems, std::size_t(item));
     const TopicEntry& topic = topicCatalogue()[item];
     try {
         m_practiceSet = orderedSelection(database(), topic.filter);

@@ -9,6 +9,7 @@
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/look.h"
+#include "shell/menus.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -143,8 +144,7 @@ void MainWindow::localizeMainWindow()
 
 void MainWindow::checkWorkingLanguage(int index)
 {
-    for (size_t i = 0; i < worklang.size(); ++i)
-        worklang[i]->setChecked(int(i) == index);
+    tickOnly(worklang, std::size_t(index));
 }
 
 void MainWindow::setChangeCaption(const QString& caption)

@@ -1,5 +1,7 @@
 #include "shell/questionpanel.h"
 
+#include "data/records.h"
+#include "data/recordset.h"
 #include "shell/binding.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
@@ -110,10 +112,16 @@ void QuestionPanel::addVerdict(const char* rightName, const char* wrongName, con
 void QuestionPanel::bindTo(RecordSource* source)
 {
     bindLabel(source, m_sentence, "mondat");
-    const char* const fields[] = {"a", "b", "c", "d"};
     for (std::size_t i = 0; i < m_options.size(); ++i)
-        bindLabel(source, m_options[i], fields[i]);
+        bindLabel(source, m_options[i], optionFields[i]);
     bindLabel(source, m_solutionLetter, "felelet2");
+}
+
+void QuestionPanel::showSentence(const RecordSet& row)
+{
+    m_sentence->setText(" " + row.text("mondat"));
+    for (std::size_t i = 0; i < m_options.size(); ++i)
+        m_options[i]->setText(" " + row.text(optionFields[i]));
 }
 
 void QuestionPanel::setQuestionVisible(bool visible)

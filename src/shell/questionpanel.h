@@ -15,6 +15,7 @@ class QWidget;
 namespace zv {
 
 class ClickLabel;
+class RecordSet;
 class RecordSource;
 
 // The sentence on show, as the practice, test and review windows present it:
@@ -40,6 +41,8 @@ public:
 
     // The sentence, the options and the solution letter follow the source's current row.
     void bindTo(RecordSource* source);
+    // The row's sentence and options, each after one blank (an empty field as the blank alone).
+    void showSentence(const RecordSet& row);
 
     // The item number, its ".", the sentence, the options and their tags.
     void showQuestion() { setQuestionVisible(true); }

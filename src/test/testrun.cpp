@@ -50,15 +50,6 @@ void appendRow(RecordSet& rows, const FailedItemRecord& item)
     rows.update();
 }
 
-// The first row of hiba1 as the data file is delivered with it.
-FailedItemRecord placeholderRow()
-{
-    FailedItemRecord placeholder;
-    placeholder.hiba = "0";
-    placeholder.mondat = "";
-    return placeholder;
-}
-
 } // namespace
 
 // Every kind of run begins on the item on screen; Start fetches nothing.
@@ -162,10 +153,7 @@ void TestWindow::nextAtRandom()
 void TestWindow::showDrawnItem()
 {
     const RecordSet& row = *m_drawTable;
-    m_question->sentenceLabel()->setText(" " + row.text("mondat"));
-    const char* const optionFields[] = {"a", "b", "c", "d"};
-    for (int i = 0; i < 4; ++i)
-        m_question->optionLabels()[i]->setText(" " + row.text(optionFields[i]));
+    m_question->showSentence(row);
     m_question->solutionLetterLabel()->setText(row.text("felelet2"));
     m_itemIsDrawn = true;
 }
@@ -201,7 +189,7 @@ void TestWindow::appendFailedItem(const FailedItemRecord& item)
         RecordSet& rows = m_failedItems->recordset();
         // The review never shows the table's first row, so an empty table gets its placeholder back first.
         if (rows.recordCount() == 0)
-            appendRow(rows, placeholderRow());
+            appendRow(rows, placeholderFailedItem());
         appendRow(rows, item);
         rows.moveLast();
         ++m_failedItemsKept;
