@@ -1,6 +1,5 @@
 #include "editor/editorwindow.h"
 
-#include "data/datafilecheck.h"
 #include "data/records.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
@@ -262,7 +261,7 @@ void EditorWindow::start()
         openTableHandle();
         m_source->refresh();
     } catch (const StoreError& error) {
-        showMessage(dataFileErrorText(error), MessageIcon::Critical);
+        recordSourceFailed(error);
         return;
     }
     for (QWidget* control :
