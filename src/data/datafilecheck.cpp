@@ -83,6 +83,15 @@ QStringList missingFrom(const TableInfo& table, const RequiredTable& required)
 
 void checkDataFile(const Connection& connection, const QString& path)
 {
+    // Every window opens the file; one that passed and is unchanged since passes again
+    // without its schema being read.
+    static QString passedFile;
+    static FileVersion passedVersion;
+    const QString file = fileName(connection);
+    const FileVersion version = fileVersion(connection);
+    if (!file.isEmpty() && file == passedFile && version == passedVersion)
+        return;
+
     QStringList missing;
     for (const RequiredTable& required : requiredTables()) {
         try {
@@ -94,8 +103,11 @@ void checkDataFile(const Connection& connection, const QString& path)
             missing << QStringLiteral("TABLE %1").arg(required.name);
         }
     }
-    if (missing.isEmpty())
+    if (missing.isEmpty()) {
+        passedFile = file;
+        passedVersion = version;
         return;
+    }
     const QString cause = missing.join(", ");
     throw StoreError(StoreError::Kind::NotADataFile,
         QStringLiteral("The file %1 is not a Zelvano data file; it lacks %2.").arg(path, cause), path, cause);
