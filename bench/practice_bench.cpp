@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "data/runvalues.h"
+#include "shell/look.h"
 #include "shell/window.h"
 #include "shell/windowregistry.h"
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
     // The offscreen platform warns about every raise of a window.
     QLoggingCategory::setFilterRules("qt.qpa.*=false\ndefault.warning=false");
     QApplication app(argc, argv);
+    zv::installProgramStyle();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

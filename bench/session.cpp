@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "data/paths.h"
+#include "shell/look.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    zv::installProgramStyle();
     // The bank lies beside the program, as an installation has it.
     zv::setAppDirForTesting(args[0]);
 

@@ -316,6 +316,7 @@ void renderWindows(int base)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    zv::installProgramStyle();
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: zv_screenshots OUTPUT_DIR DATA_FILE\n");

@@ -11,6 +11,7 @@
 #include "shell/dialogs.h"
 #include "shell/howtowindow.h"
 #include "shell/languagewindow.h"
+#include "shell/look.h"
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
@@ -135,6 +136,7 @@ int runProgram(int argc, char* argv[])
             return *status;
     }
     QApplication app(argc, argv);
+    installProgramStyle();
     // Window systems match the program's windows to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(ZV_APP_ID);
     if (!provideDataFile())

@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QStyleOption>
 
 #include <cmath>
+#include <map>
 
 namespace zv {
 
@@ -111,6 +113,26 @@ public:
     }
 };
 
+// The platform's style with its standard icons made once: Fusion decodes an
+// image file for every standard icon it is asked for, and every menu bar asks
+// for one as it is built.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const int key = int(icon) * 2 + int(QGuiApplication::isRightToLeft());
+        auto found = m_icons.find(key);
+        if (found == m_icons.end())
+            found = m_icons.emplace(key, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+        return found->second;
+    }
+
+private:
+    mutable std::map<int, QIcon> m_icons; // by icon and reading direction
+};
+
 QStyle* focusFrameStyle()
 {
     static QPointer<FocusFrameStyle> style;
@@ -131,6 +153,11 @@ QPushButton* designButton(QWidget* parent, const char* name, const QRect& place)
     button->setAutoDefault(true);
     button->setStyle(focusFrameStyle());
     return button;
+}
+
+void installProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle);
 }
 
 void showFocus(QWidget* control)

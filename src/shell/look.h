@@ -44,6 +44,10 @@ void sizeToText(QLabel* label);
 // the program is made here.
 QPushButton* designButton(QWidget* parent, const char* name, const QRect& place);
 
+// Gives the application its style: the platform's own, with the standard icons
+// it draws made once. Called once the application object exists.
+void installProgramStyle();
+
 // Moves the keyboard focus to a control the way Tab does, focus frame included:
 // the frame is what tells a learner which button Enter presses.
 void showFocus(QWidget* control);
