@@ -31,6 +31,7 @@ struct AlteredSchema {
     const char* missing;
 };
 
+// Each file passes its check first: a file changed since it passed is checked again.
 TEST(DataFileCheck, RefusesAFileThatLacksATableFieldOrIndexAndSaysWhich)
 {
     const AlteredSchema cases[] = {
@@ -47,6 +48,7 @@ TEST(DataFileCheck, RefusesAFileThatLacksATableFieldOrIndexAndSaysWhich)
     };
     for (const AlteredSchema& c : cases) {
         const TestDataFile file({sampleQuestion(1, 1, "1", "a", 10)});
+        Database::open(file.path());
         execute(openConnection(file.path()), c.change);
         const StoreError error = openingError(file.path());
         EXPECT_EQ(error.kind(), StoreError::Kind::NotADataFile) << c.change;
