@@ -118,6 +118,8 @@ public:
 // for one as it is built.
 class ProgramStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (option)
@@ -157,7 +159,8 @@ QPushButton* designButton(QWidget* parent, const char* name, const QRect& place)
 
 void installProgramStyle()
 {
-    QApplication::setStyle(new ProgramStyle);
+    // Built on the style the application has made, so that no second one is looked up.
+    QApplication::setStyle(new ProgramStyle(QApplication::style()));
 }
 
 void showFocus(QWidget* control)
