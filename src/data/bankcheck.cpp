@@ -1,6 +1,7 @@
 #include "data/bankcheck.h"
 
 #include "data/questionbank.h"
+#include "data/reshuffle.h"
 #include "data/topics.h"
 
 #include <QFile>
@@ -23,7 +24,6 @@ constexpr double minimumLevelShare = 0.25;
 constexpr double minimumLetterShare = 0.20;
 constexpr double maximumLetterShare = 0.30;
 constexpr int minimumSpecialSelection = 10;
-constexpr int highestOrderKey = 3000;
 constexpr double sixthTolerance = 0.05;
 
 QString option(const QuestionRecord& q, const QString& letter)
@@ -76,7 +76,7 @@ void addSentenceFaults(const QuestionRecord& q, BankFaults& faults)
             fault(QStringLiteral("option %1 is empty").arg(letters[i]));
     if (QSet<QString>(options.begin(), options.end()).size() != options.size())
         fault(QStringLiteral("the four options are not all different"));
-    if (!(q.sorrend2 >= 1 && q.sorrend2 <= highestOrderKey))
+    if (!(q.sorrend2 >= lowestOrderKey && q.sorrend2 <= highestOrderKey))
         fault(QStringLiteral("the order key \"%1\" is not within 1 to %2")
                   .arg(q.sorrend2 ? QString::number(*q.sorrend2) : "")
                   .arg(highestOrderKey));
