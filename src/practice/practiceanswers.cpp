@@ -63,10 +63,7 @@ void PracticeWindow::showSolution()
 
 void PracticeWindow::focusNextButton()
 {
-    if (!m_nextButton->isHidden())
-        showFocus(m_nextButton);
-    else if (!m_randomNextButton->isHidden())
-        showFocus(m_randomNextButton);
+    showFocusOnFirstShown({m_nextButton, m_randomNextButton});
 }
 
 void PracticeWindow::focusNextButtonOnceStarted()

@@ -94,10 +94,7 @@ void TestWindow::start()
 
 void TestWindow::focusNextButton()
 {
-    if (!m_nextButton->isHidden())
-        showFocus(m_nextButton);
-    else if (!m_randomNextButton->isHidden())
-        showFocus(m_randomNextButton);
+    showFocusOnFirstShown({m_nextButton, m_randomNextButton});
 }
 
 // Ordered Next; the timer's tick does the same. A failure ends it quietly where it happens.
