@@ -83,30 +83,29 @@ void openPractice(benchmark::State& state)
     }
 }
 
-// Level 2 and every level in turn, so that each choice builds a new selection.
-void chooseLevel(benchmark::State& state)
+// Two menu items triggered in turn, so that each choice builds a new selection.
+void chooseInTurn(benchmark::State& state, const char* first, const char* second)
 {
     PracticeBench bench(int(state.range(0)));
     zv::Window* window = bench.open();
     PracticeBench::paint(window);
     int i = 0;
     for (auto _ : state) {
-        PracticeBench::trigger(window, ++i % 2 ? "mnuNivelItem(1)" : "mnuNivelItem(3)");
+        PracticeBench::trigger(window, ++i % 2 ? first : second);
         PracticeBench::paint(window);
     }
 }
 
-// Topics 1 and 1a in turn (every generated sentence is filed under 1a).
+// Level 2 and every level.
+void chooseLevel(benchmark::State& state)
+{
+    chooseInTurn(state, "mnuNivelItem(1)", "mnuNivelItem(3)");
+}
+
+// Topics 1 and 1a (every generated sentence is filed under 1a).
 void chooseTopic(benchmark::State& state)
 {
-    PracticeBench bench(int(state.range(0)));
-    zv::Window* window = bench.open();
-    PracticeBench::paint(window);
-    int i = 0;
-    for (auto _ : state) {
-        PracticeBench::trigger(window, ++i % 2 ? "mnuTopicItem(0)" : "mnuTopicItem(1)");
-        PracticeBench::paint(window);
-    }
+    chooseInTurn(state, "mnuTopicItem(0)", "mnuTopicItem(1)");
 }
 
 // Start without a choice, then the random Next.
