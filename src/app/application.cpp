@@ -15,8 +15,8 @@
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
-#include "test/reviewwindow.h"
-#include "test/testwindow.h"
+#include "testmode/reviewwindow.h"
+#include "testmode/testwindow.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The settings of the next run: the number of sentences, the delay per item and the starting point.
 
-#include "test/testwindow.h"
+#include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"

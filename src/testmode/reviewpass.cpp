@@ -1,6 +1,6 @@
 // A pass over the failed items: Start, the counting Next, the end of the pass and the browsing bar.
 
-#include "test/reviewwindow.h"
+#include "testmode/reviewwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"

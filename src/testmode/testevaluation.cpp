@@ -1,12 +1,12 @@
 // The end of a run: the score, the reset of the settings and the link to the failed items.
 
-#include "test/testwindow.h"
+#include "testmode/testwindow.h"
 
 #include "data/runvalues.h"
 #include "shell/clicklabel.h"
 #include "shell/look.h"
 #include "shell/questionpanel.h"
-#include "test/timeleft.h"
+#include "testmode/timeleft.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "test/testwindow.h"
+#include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"
@@ -8,7 +8,7 @@
 #include "shell/look.h"
 #include "shell/menus.h"
 #include "shell/questionpanel.h"
-#include "test/timeleft.h"
+#include "testmode/timeleft.h"
 
 #include <QAction>
 #include <QFrame>

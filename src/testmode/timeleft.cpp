@@ -1,4 +1,4 @@
-#include "test/timeleft.h"
+#include "testmode/timeleft.h"
 
 #include "shell/designlabels.h"
 #include "shell/look.h"

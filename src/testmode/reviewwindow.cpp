@@ -1,4 +1,4 @@
-#include "test/reviewwindow.h"
+#include "testmode/reviewwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"

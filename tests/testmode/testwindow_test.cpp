@@ -1,4 +1,4 @@
-#include "test/testmodetest.h"
+#include "testmode/testmodetest.h"
 
 #include "data/runvalues.h"
 #include "data/sqlite.h"

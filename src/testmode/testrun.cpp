@@ -1,6 +1,6 @@
 // A run: Start, answering, recording each answer, and moving on in order, at random or on the timer.
 
-#include "test/testwindow.h"
+#include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"
@@ -9,7 +9,7 @@
 #include "shell/clicklabel.h"
 #include "shell/look.h"
 #include "shell/questionpanel.h"
-#include "test/timeleft.h"
+#include "testmode/timeleft.h"
 
 #include <QAction>
 #include <QApplication>
