@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "data/runvalues.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "shell/window.h"
 #include "shell/windowregistry.h"
 

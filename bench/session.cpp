@@ -11,7 +11,7 @@
 
 #include "app/application.h"
 #include "data/paths.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
 

@@ -8,7 +8,8 @@
 #include "data/questionbank.h"
 #include "data/runvalues.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
+#include "shell/appearance.h"
 #include "shell/windowregistry.h"
 
 #include <QAction>

@@ -4,8 +4,10 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/binding.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "shell/backdropwindow.h"
 
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "shell/systembackground.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,8 @@
 #include "shell/howtowindow.h"
 
-#include "shell/look.h"
+#include "shell/appearance.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,9 @@
 #include "shell/languagewindow.h"
 
 #include "data/runvalues.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/pictures.h"
 
 #include <QLabel>

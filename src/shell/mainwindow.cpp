@@ -6,9 +6,11 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/aboutwindow.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 
 #include <QFrame>

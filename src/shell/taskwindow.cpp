@@ -3,7 +3,7 @@
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 #include "shell/windowregistry.h"
 

@@ -3,9 +3,11 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/binding.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/questionpanel.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,8 @@
 
 #include "data/runvalues.h"
 #include "shell/clicklabel.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
 
