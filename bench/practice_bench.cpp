@@ -7,6 +7,7 @@
 #include "data/runvalues.h"
 #include "shell/appearance.h"
 #include "shell/window.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <benchmark/benchmark.h>

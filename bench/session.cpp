@@ -13,6 +13,7 @@
 #include "data/paths.h"
 #include "shell/appearance.h"
 #include "shell/pictures.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <QAbstractButton>

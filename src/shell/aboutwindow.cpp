@@ -145,8 +145,7 @@ void AboutWindow::becomeAboutBox()
 
 void AboutWindow::closeSplash()
 {
-    handOverTo(windows::mainform);
-    splashDone = 1;
+    emit moveRequested(Move::CloseSplash);
     Timer1->stop();
 }
 
@@ -163,7 +162,7 @@ void AboutWindow::showNextFrame()
 
 void AboutWindow::returnToMainWindow()
 {
-    handOverTo(windows::mainform);
+    emit moveRequested(Move::ToMainWindow);
 }
 
 void AboutWindow::closeRequested()

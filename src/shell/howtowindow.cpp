@@ -85,7 +85,7 @@ void HowToWindow::load()
 
 void HowToWindow::dismiss()
 {
-    windowRegistry().unload(objectName());
+    emit moveRequested(Move::CloseHowTo);
 }
 
 } // namespace zv

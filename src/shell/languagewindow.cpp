@@ -124,14 +124,14 @@ void LanguageWindow::load()
 {
     centerOnScreen(this);
     makeTopmost(this);
-    windowRegistry().show(windows::hatter);
+    emit moveRequested(Move::ShowBackdrop);
 }
 
 void LanguageWindow::chooseLanguage(int base)
 {
     langBase = base;
     setCursor(Qt::WaitCursor);
-    windowRegistry().show(windows::sobre);
+    emit moveRequested(Move::ShowSplash);
 }
 
 } // namespace zv

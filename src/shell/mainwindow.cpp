@@ -5,7 +5,6 @@
 #include "data/reshuffle.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/aboutwindow.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -123,7 +122,7 @@ void MainWindow::load()
     localizeMainWindow();
     checkWorkingLanguage(langBase == hungarianBase ? 1 : 0);
     unsetCursor();
-    windowRegistry().unload(windows::lang);
+    emit moveRequested(Move::CloseLanguageWindow);
     dbPath = dataFilePlace().fileInUse;
     Data1->setDatabaseName(dbPath);
 }
@@ -159,16 +158,16 @@ void MainWindow::openTask()
 {
     // The options are exclusive and the practice option is selected at load.
     if (test->isChecked())
-        handOverTo(windows::sptest);
+        emit moveRequested(Move::ToTest);
     else if (database->isChecked())
-        handOverTo(windows::form1);
+        emit moveRequested(Move::ToEditor);
     else
-        handOverTo(windows::spgyak);
+        emit moveRequested(Move::ToPractice);
 }
 
 void MainWindow::exitProgram()
 {
-    windowRegistry().endProgram();
+    emit moveRequested(Move::ExitProgram);
 }
 
 void MainWindow::chooseWorkingLanguage(int index)
@@ -181,14 +180,12 @@ void MainWindow::chooseWorkingLanguage(int index)
 
 void MainWindow::showHowTo()
 {
-    windowRegistry().show(windows::form3);
+    emit moveRequested(Move::ShowHowTo);
 }
 
 void MainWindow::showAbout()
 {
-    splashDone = 1;
-    if (auto* about = qobject_cast<AboutWindow*>(windowRegistry().show(windows::sobre)))
-        about->becomeAboutBox();
+    emit moveRequested(Move::ShowAbout);
 }
 
 void MainWindow::changeOrder()
