@@ -4,8 +4,10 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/binding.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 
 #include <QAction>
@@ -82,7 +84,7 @@ QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& place, qreal 
 } // namespace
 
 EditorWindow::EditorWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"})
     , m_source(new RecordSource("test1", this))
 {
     m_source->setObjectName("Data1");
@@ -160,7 +162,7 @@ void EditorWindow::buildButtons()
 
 void EditorWindow::buildMenus()
 {
-    buildTasksMenu();
+    buildTasksMenu(Move::ToEditor);
     m_optionsMenu = newMenu(this, "mnuOptions");
     m_fontsItem = newItem(m_optionsMenu, "mnuFonts");
     menuBar()->addMenu(m_optionsMenu);
@@ -198,7 +200,7 @@ void EditorWindow::connectControls()
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
     connect(m_findNextButton, &QPushButton::clicked, this, &EditorWindow::findNext);
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(windows::mainform); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_fontsItem, &QAction::triggered, this, &EditorWindow::chooseFont);
     for (int i = 0; i < topicCount; ++i)
         connect(m_topicItems[i], &QAction::triggered, this, [this, i] { fileSentenceUnder(i); });

@@ -3,7 +3,7 @@
 #include "data/recordset.h"
 #include "data/topics.h"
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +35,7 @@ public:
 
 protected:
     void load() override;
-    void closeRequested() override { leaveFor(windows::mainform); }
+    void closeRequested() override { leaveFor(Move::ToMainWindow); }
     bool readyToLeave() override;
 
 private:

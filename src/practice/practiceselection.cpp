@@ -5,9 +5,9 @@
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
 #include "shell/menus.h"
 #include "shell/questionpanel.h"
 

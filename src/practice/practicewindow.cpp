@@ -3,9 +3,11 @@
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 #include "shell/questionpanel.h"
 
@@ -27,7 +29,7 @@ const QColor darkTeal(0, 64, 64);
 } // namespace
 
 PracticeWindow::PracticeWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Practice", u"Gyakorlás", u"Ejercicio", u"Exercice"})
 {
     setBackground(background);
     setFont(designFont("MS Sans Serif", 8.25));
@@ -115,7 +117,7 @@ void PracticeWindow::buildStatusLabels()
 
 void PracticeWindow::buildMenus()
 {
-    buildTasksMenu();
+    buildTasksMenu(Move::ToPractice);
     m_settingsMenu = newMenu(this, "mnuSettings");
     m_parameters = std::make_unique<ParametersMenu>(
         m_settingsMenu, std::array<const char*, 3> {"&10sec", "&20sec", "&30sec"});
@@ -150,7 +152,7 @@ void PracticeWindow::orderTabStops()
 
 void PracticeWindow::connectControls()
 {
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(windows::mainform); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);

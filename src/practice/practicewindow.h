@@ -6,7 +6,7 @@
 #include "data/topics.h"
 #include "practice/practicesources.h"
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 #include <memory>
@@ -39,7 +39,7 @@ public:
 
 protected:
     void load() override;
-    void closeRequested() override { leaveFor(windows::mainform); }
+    void closeRequested() override { leaveFor(Move::ToMainWindow); }
     void previewKey(QKeyEvent* event) override;
 
 private:

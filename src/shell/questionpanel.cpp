@@ -2,10 +2,11 @@
 
 #include "data/records.h"
 #include "data/recordset.h"
+#include "shell/appearance.h"
 #include "shell/binding.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 
 #include <QButtonGroup>
 #include <QFrame>

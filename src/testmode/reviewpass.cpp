@@ -5,7 +5,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/focus.h"
 #include "shell/questionpanel.h"
 
 #include <QFrame>

@@ -3,9 +3,11 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/binding.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/questionpanel.h"
 
 #include <QKeyEvent>
@@ -34,7 +36,7 @@ constexpr LocalizedText cannotDeleteText {
 } // namespace
 
 ReviewWindow::ReviewWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Failed items", u"Hibás feleletek", u"Soluciones erróneas", u"Erreurs"})
 {
     setBackground(background);
     // Captions straight on the dark background (the item number's ".", "/", "Your guess was:") are white.
@@ -159,9 +161,7 @@ void ReviewWindow::hideSolutionAndVerdict()
 // The window's unload deletes the failed items; the next review is a new window with "&Start".
 void ReviewWindow::closeReview()
 {
-    // The test window goes back on top, created hidden for it if it is gone.
-    makeTopmost(windowRegistry().ensure(windows::sptest));
-    windowRegistry().unload(windows::hibatst);
+    emit moveRequested(Move::CloseReview);
 }
 
 // Also when the test window's Close unloads the review, started or not.

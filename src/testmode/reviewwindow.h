@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include "data/runvalues.h"
 #include "shell/clicklabel.h"
-#include "shell/look.h"
+#include "shell/focus.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
 
@@ -68,9 +68,7 @@ void TestWindow::openReview()
 {
     m_scorePanel->hide();
     m_reviewLink->hide();
-    Window* review = windowRegistry().show(windows::hibatst);
-    makeNotTopmost(this);
-    makeTopmost(review);
+    emit moveRequested(Move::OpenReview);
 }
 
 } // namespace zv

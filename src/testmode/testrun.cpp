@@ -7,7 +7,7 @@
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
-#include "shell/look.h"
+#include "shell/focus.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
 

@@ -3,9 +3,11 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
@@ -43,7 +45,7 @@ QLabel* settingCaption(QWidget* client, const char* name, const QRect& place)
 } // namespace
 
 TestWindow::TestWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Test", u"Teszt", u"Test", u"Test"})
 {
     setBackground(background);
     setFont(designFont("MS Sans Serif", 9.75, true));
@@ -135,7 +137,7 @@ void TestWindow::buildScorePanel()
 
 void TestWindow::buildMenus()
 {
-    buildTasksMenu();
+    buildTasksMenu(Move::ToTest);
     m_settingsMenu = newMenu(this, "mnuSettings");
     m_parameters = std::make_unique<ParametersMenu>(
         m_settingsMenu, std::array<const char*, 3> {"10sec", "20sec", "30sec"});
@@ -200,10 +202,7 @@ void TestWindow::previewKey(QKeyEvent* event)
 
 void TestWindow::closeTest()
 {
-    windowRegistry().show(windows::mainform);
-    // The review goes with the test window, and its unload step clears the failed items.
-    windowRegistry().unload(windows::hibatst);
-    windowRegistry().unload(objectName());
+    emit moveRequested(Move::CloseTest);
 }
 
 void TestWindow::unloadHandling()

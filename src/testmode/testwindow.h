@@ -4,7 +4,7 @@
 #include "data/records.h"
 #include "data/startingpoints.h"
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 #include <memory>
