@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 #include <array>
@@ -30,6 +31,12 @@ struct FailedItemRecord {
     QString felelet2;
 };
 
+// The letter a failed item keeps: the learner's, or "0" for an item left unanswered.
+inline QString failedItemLetter(const std::optional<QChar>& chosen)
+{
+    return chosen ? QString(*chosen) : QStringLiteral("0");
+}
+
 // The fields of the options A to D, in both tables.
 inline constexpr std::array<const char*, 4> optionFields {"a", "b", "c", "d"};
 
@@ -38,7 +45,7 @@ inline constexpr std::array<const char*, 4> optionFields {"a", "b", "c", "d"};
 inline FailedItemRecord placeholderFailedItem()
 {
     FailedItemRecord placeholder;
-    placeholder.hiba = "0";
+    placeholder.hiba = failedItemLetter(std::nullopt);
     placeholder.mondat = "";
     return placeholder;
 }

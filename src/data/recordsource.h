@@ -12,8 +12,8 @@ namespace zv {
 
 // A window's data control: a table named when the window is built, a data
 // file given in the window's load handling, opened when loading has finished.
-// Controls bound to it by field name follow its current row; editing controls
-// hand their changes back, and the change is saved when the source leaves the row.
+// Views bound to it follow its current row; editing controls, bound by field
+// name, hand their changes back, and the change is saved when the source leaves the row.
 class RecordSource : public QObject {
     Q_OBJECT
 
@@ -35,9 +35,10 @@ public:
     RecordSet& recordset();
     Database& database();
 
-    // `show` receives the field's text whenever the current row changes.
-    void bindDisplay(const QString& field, std::function<void(const QString&)> show);
-    // As bindDisplay; `takeChange` returns the control's edited text once, or nothing.
+    // `show` receives the row whenever the current row changes.
+    void bindRow(std::function<void(const RecordSet&)> show);
+    // `show` receives the field's text whenever the current row changes; `takeChange`
+    // returns the control's edited text once, or nothing.
     void bindEditor(const QString& field, std::function<void(const QString&)> show,
         std::function<std::optional<QString>()> takeChange);
 
@@ -64,6 +65,7 @@ private:
     std::optional<Database> m_database;
     std::optional<RecordSet> m_recordset;
     QList<Binding> m_bindings;
+    QList<std::function<void(const RecordSet&)>> m_rowViews;
 };
 
 } // namespace zv

@@ -129,7 +129,7 @@ void PracticeWindow::showPositionCounter()
 
 void PracticeWindow::showItemCount()
 {
-    m_question->itemNumberLabel()->setText(QString::number(itemCount));
+    m_question->setItemNumber(itemCount);
 }
 
 // Each click opens the data file afresh and draws from the whole question table,

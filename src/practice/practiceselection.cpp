@@ -22,7 +22,7 @@ void PracticeWindow::chooseLevel(int item)
 {
     m_orderedMode = true;
     m_solutionLetter->hide();
-    m_question->rightVerdictLabel()->hide();
+    m_question->hideRightVerdict();
     m_question->clearChoice();
     m_level->show();
     m_levelCaption->show();
@@ -49,7 +49,7 @@ void PracticeWindow::chooseTopic(int item)
 {
     m_orderedMode = true;
     m_solutionLetter->hide();
-    m_question->rightVerdictLabel()->hide();
+    m_question->hideRightVerdict();
     m_question->clearChoice();
     m_level->hide();
     m_levelCaption->hide();
@@ -127,14 +127,14 @@ void PracticeWindow::start()
     itemCount = 1;
     showItemCount();
     m_solutionButton->show();
-    m_question->answerPanel()->show();
+    m_question->setAnswerPanelVisible(true);
     m_startButton->hide();
     m_nextButton->setVisible(m_orderedMode);
     m_randomNextButton->setVisible(!m_orderedMode);
     showFirstToLastRow(m_orderedMode);
     if (!m_orderedMode)
         m_startMenu->menuAction()->setEnabled(false);
-    m_question->showQuestion();
+    m_question->setQuestionVisible(true);
     m_recordNumberHint->show();
     // Start hid itself: the focus goes on to Next in either mode, never to Solution, which
     // would give the answer away at the next Enter.

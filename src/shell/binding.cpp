@@ -2,23 +2,11 @@
 
 #include "data/recordsource.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 namespace zv {
-
-void bindLabel(RecordSource* source, QLabel* label, const QString& field)
-{
-    // Stored text is shown as it is, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    QPointer<QLabel> guard(label);
-    source->bindDisplay(field, [guard](const QString& text) {
-        if (guard)
-            guard->setText(text);
-    });
-}
 
 void bindTextBox(RecordSource* source, QLineEdit* box, const QString& field)
 {

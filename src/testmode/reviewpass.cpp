@@ -35,8 +35,8 @@ void ReviewWindow::start()
         button->show();
     showFocus(m_firstButton);
     m_firstButton->setDefault(true);
-    m_question->answerPanel()->show();
-    m_question->showQuestion();
+    m_question->setAnswerPanelVisible(true);
+    m_question->setQuestionVisible(true);
     m_guessCaption->show();
     m_guess->show();
     m_question->clearChoice();
@@ -56,7 +56,7 @@ void ReviewWindow::start()
         return;
     }
     itemNumber = 1;
-    m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+    m_question->setItemNumber(itemNumber);
     m_failedCount->setText(QString::number(m_reviewRowCount - 1));
     for (QLabel* label : {m_position, m_failedCount, m_slash})
         label->show();
@@ -73,7 +73,7 @@ void ReviewWindow::nextItem()
         if (!rows.eof()) {
             m_question->clearChoice();
             ++itemNumber;
-            m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+            m_question->setItemNumber(itemNumber);
             hideSolutionAndVerdict();
             showReviewPosition();
             return;
@@ -94,13 +94,13 @@ void ReviewWindow::endPass()
 // Start and Close alone. The position display goes too: past the last row there is no position to show.
 void ReviewWindow::showReadyState()
 {
-    m_question->answerPanel()->hide();
+    m_question->setAnswerPanelVisible(false);
     m_startButton->show();
     m_firstButton->setDefault(false);
     for (QPushButton* button :
         {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_lastButton, m_solutionButton})
         button->hide();
-    m_question->hideQuestion();
+    m_question->setQuestionVisible(false);
     hideSolutionAndVerdict();
     for (QLabel* label : {m_guessCaption, m_guess, m_position, m_slash, m_failedCount})
         label->hide();

@@ -4,7 +4,6 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/appearance.h"
-#include "shell/binding.h"
 #include "shell/designlabels.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
@@ -51,10 +50,7 @@ ReviewWindow::ReviewWindow()
 
     m_failedItems = new RecordSource("hiba1", this);
     m_failedItems->setObjectName("Data1");
-    m_question->bindTo(m_failedItems);
-    bindLabel(m_failedItems, m_guess, "hiba");
-    bindLabel(m_failedItems, m_solutionLetter, "felelet2");
-    bindLabel(m_failedItems, m_solutionText, "felelet1");
+    m_failedItems->bindRow([this](const RecordSet& row) { showFailedItem(row); });
 
     setClientSize(twipsSize(9630, 6015));
     setKeyPreview(true);
@@ -136,6 +132,16 @@ void ReviewWindow::localizeReviewWindow()
 void ReviewWindow::previewKey(QKeyEvent* event)
 {
     m_question->previewKey(event);
+}
+
+// The failed item as the test window kept it, with the letter the learner chose there.
+void ReviewWindow::showFailedItem(const RecordSet& row)
+{
+    const ShownItem item = ShownItem::ofFailedItem(row);
+    m_question->showItem(item, QuestionPanel::Texts::AsStored);
+    m_guess->setText(row.text("hiba"));
+    m_solutionLetter->setText(item.solutionLetter);
+    m_solutionText->setText(item.solutionText);
 }
 
 // Answering again judges at once and stores nothing; every letter may be tried.

@@ -39,6 +39,8 @@ private:
     void connectControls();
     void localizeReviewWindow();
 
+    void showFailedItem(const RecordSet& row);
+
     // A pass over the failed items.
     void start();
     void nextItem();

@@ -37,13 +37,13 @@ void TestWindow::evaluate()
 
 void TestWindow::evaluateRun()
 {
-    m_question->answerPanel()->hide();
+    m_question->setAnswerPanelVisible(false);
     m_scorePanel->show();
     m_startButton->show();
     showFocus(m_startButton);
     m_nextButton->hide();
     m_randomNextButton->hide();
-    m_question->hideQuestion();
+    m_question->setQuestionVisible(false);
     m_timeLeft->stop();
     for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_delayLabel, m_sentenceCountLabel})
         setting->hide();

@@ -36,6 +36,21 @@ constexpr LocalizedText failedItemsNotKept {
     u"score.",
 };
 
+// A failed item keeps its texts as the learner saw them, so that the review shows them alike.
+FailedItemRecord failedItem(const ShownItem& shown, const std::optional<QChar>& chosenLetter)
+{
+    FailedItemRecord item;
+    item.hiba = failedItemLetter(chosenLetter);
+    item.mondat = shown.sentence;
+    item.a = shown.options[0];
+    item.b = shown.options[1];
+    item.c = shown.options[2];
+    item.d = shown.options[3];
+    item.felelet1 = shown.solutionText;
+    item.felelet2 = shown.solutionLetter;
+    return item;
+}
+
 void appendRow(RecordSet& rows, const FailedItemRecord& item)
 {
     rows.addNew();
@@ -55,7 +70,6 @@ void appendRow(RecordSet& rows, const FailedItemRecord& item)
 // Every kind of run begins on the item on screen; Start fetches nothing.
 void TestWindow::start()
 {
-    m_question->chosenLetterLabel()->setText("0");
     itemCount = 1;
     correctCount = 0;
     itemNumber = 1;
@@ -63,8 +77,8 @@ void TestWindow::start()
     m_failedItemsUnwritable = false;
     // A run without a number of sentences ends only through Evaluation.
     m_evaluationButton->setVisible(sentenceCount <= 0);
-    m_question->itemNumberLabel()->setText(QString::number(itemNumber));
-    m_question->answerPanel()->show();
+    m_question->setItemNumber(itemNumber);
+    m_question->setAnswerPanelVisible(true);
     m_scorePanel->hide();
     m_startButton->setText(uiText(3));
     m_startButton->hide();
@@ -76,7 +90,7 @@ void TestWindow::start()
             m_startMenu->menuAction()->setEnabled(false);
         }
     }
-    m_question->showQuestion();
+    m_question->setQuestionVisible(true);
     m_reviewLink->hide();
     m_question->clearChoice();
     if (delayMs > 0) {
@@ -104,9 +118,8 @@ void TestWindow::nextInOrder()
         recordAnswer();
         if (sentenceCount != itemCount) {
             advanceQuestion();
-            m_question->clearChoice();
             ++itemNumber;
-            m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+            m_question->setItemNumber(itemNumber);
             ++itemCount;
         } else {
             endRunByNumber();
@@ -137,43 +150,24 @@ void TestWindow::nextAtRandom()
             return;
         }
         recordAnswer();
-        m_drawTable = std::move(drawn);
-        m_question->clearChoice();
         ++itemCount;
-        m_question->itemNumberLabel()->setText(QString::number(itemCount));
-        showDrawnItem();
+        m_question->setItemNumber(itemCount);
+        // A drawn item shows its texts after one blank, as they are then also recorded.
+        m_question->showItem(ShownItem::ofQuestion(*drawn), QuestionPanel::Texts::AfterBlank);
     } catch (const StoreError&) {
     }
 }
 
-// A drawn item shows its texts after one blank, as they are then also recorded.
-void TestWindow::showDrawnItem()
-{
-    const RecordSet& row = *m_drawTable;
-    m_question->showSentence(row);
-    m_question->solutionLetterLabel()->setText(row.text("felelet2"));
-    m_itemIsDrawn = true;
-}
-
-// A right answer counts; any other, or none ("0"), becomes a failed item with the texts as displayed.
+// A right answer counts; any other, or none, becomes a failed item. The choice is taken
+// with it: the next item starts without one. With no item on show (a question table
+// without sentences) there is nothing to keep.
 void TestWindow::recordAnswer()
 {
-    if (m_question->answerIsRight()) {
+    if (m_question->answerIsRight())
         ++correctCount;
-    } else {
-        FailedItemRecord item;
-        item.hiba = m_question->chosenLetterLabel()->text();
-        item.mondat = m_question->sentenceLabel()->text();
-        item.a = m_question->optionLabels()[0]->text();
-        item.b = m_question->optionLabels()[1]->text();
-        item.c = m_question->optionLabels()[2]->text();
-        item.d = m_question->optionLabels()[3]->text();
-        const RecordSet& source = m_itemIsDrawn ? *m_drawTable : m_questions->recordset();
-        item.felelet1 = source.text("felelet1");
-        item.felelet2 = m_question->solutionLetterLabel()->text();
-        appendFailedItem(item);
-    }
-    m_question->chosenLetterLabel()->setText("0");
+    else if (const std::optional<ShownItem> shown = m_question->itemAsShown())
+        appendFailedItem(failedItem(*shown, m_question->chosenLetter()));
+    m_question->clearChoice();
 }
 
 // A table that refused a row is not asked again in this run: the learner is told once and

@@ -66,7 +66,10 @@ TestWindow::TestWindow()
     m_questions = new RecordSource("test1", this);
     m_questions->setObjectName("Data1");
     m_questions->setReadOnly(true);
-    m_question->bindTo(m_questions);
+    // The item on show is Data1's current record until a random draw replaces it.
+    m_questions->bindRow([this](const RecordSet& row) {
+        m_question->showItem(ShownItem::ofQuestion(row), QuestionPanel::Texts::AsStored);
+    });
     m_failedItems = new RecordSource("hiba1", this);
     m_failedItems->setObjectName("Data2");
 
@@ -159,8 +162,6 @@ void TestWindow::connectControls()
     connect(m_itemTimer, &QTimer::timeout, this, &TestWindow::timerTick);
     connect(m_reviewLink, &ClickLabel::clicked, this, &TestWindow::openReview);
     connect(m_question, &QuestionPanel::chosen, this, &TestWindow::focusNextButton);
-    // Whenever Data1 moves, the item on screen is its current record again.
-    connect(m_questions, &RecordSource::currentChanged, this, [this] { m_itemIsDrawn = false; });
 
     for (int i = 0; i < int(m_parameters->numberItems.size()); ++i)
         connect(

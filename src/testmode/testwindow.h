@@ -73,7 +73,6 @@ private:
     void advanceQuestion();
     // The last item of a run with a number of sentences has been answered.
     void endRunByNumber();
-    void showDrawnItem();
 
     // Evaluation.
     void evaluate();
@@ -105,12 +104,9 @@ private:
 
     RecordSource* m_questions; // Data1: test1, read-only
     RecordSource* m_failedItems; // Data2: hiba1, failed items are appended
-    std::optional<RecordSet> m_drawTable; // test1 by sentence number, for random items
     RandomDraw m_randomDraw;
     QString m_startCriterion;
     bool m_orderedMode = false;
-    // The item on screen was drawn at random rather than being the current record of Data1.
-    bool m_itemIsDrawn = false;
 
     // This run: how many failed items were appended, and whether hiba1 refused one.
     int m_failedItemsKept = 0;

@@ -263,7 +263,7 @@ TEST_F(RecordStore, RecordSourceBindingsFollowTheRowAndSaveEditsOnLeaving)
     source.setDatabaseName(file.path());
     QString shown;
     std::optional<QString> typed;
-    source.bindDisplay("mondat", [&](const QString& text) { shown = text; });
+    source.bindRow([&](const RecordSet& row) { shown = row.text("mondat"); });
     source.bindEditor(
         "a", [](const QString&) {}, [&] { return std::exchange(typed, std::nullopt); });
     EXPECT_STORE_ERROR(source.recordset(), Kind::NoCurrentRow);

@@ -12,6 +12,16 @@
 using namespace zv;
 using zv::testing::sampleQuestion;
 
+namespace {
+
+// A label beside the bound boxes that shows the sentence of the source's current row.
+void showSentenceIn(RecordSource& source, QLabel* label)
+{
+    source.bindRow([label](const RecordSet& row) { label->setText(row.text("mondat")); });
+}
+
+} // namespace
+
 TEST(Binding, BoundControlsFollowTheRowAndTypedTextIsSavedOnLeaving)
 {
     zv::testing::TestDataFile file({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
@@ -21,7 +31,7 @@ TEST(Binding, BoundControlsFollowTheRowAndTypedTextIsSavedOnLeaving)
     auto* solution = new QPlainTextEdit(&window);
     RecordSource source("test1", &window);
     source.setDatabaseName(file.path());
-    bindLabel(&source, sentence, "mondat");
+    showSentenceIn(source, sentence);
     bindTextBox(&source, optionA, "a");
     bindTextBox(&source, solution, "felelet1");
     source.open();
@@ -53,7 +63,7 @@ TEST(Binding, PastEitherEndBoundControlsKeepTheRowTheyShowedAndTheStepBackLandsO
     auto* optionA = new QLineEdit(&window);
     RecordSource source("test1", &window);
     source.setDatabaseName(file.path());
-    bindLabel(&source, sentence, "mondat");
+    showSentenceIn(source, sentence);
     bindTextBox(&source, optionA, "a");
     source.open();
     RecordSet& rows = source.recordset();
@@ -75,20 +85,4 @@ TEST(Binding, PastEitherEndBoundControlsKeepTheRowTheyShowedAndTheStepBackLandsO
     rows.moveNext();
     EXPECT_EQ(optionA->text(), "a1");
     EXPECT_EQ(rows.value("sorszam").toInt(), 1);
-}
-
-TEST(Binding, ALabelShowsStoredMarkupAsPlainCharacters)
-{
-    QuestionRecord markup = sampleQuestion(1, 1, "1", "0", 10);
-    markup.mondat = "<b>Bold</b> &lt; ...";
-    zv::testing::TestDataFile file({markup});
-    QWidget window;
-    auto* sentence = new QLabel(&window);
-    RecordSource source("test1", &window);
-    source.setDatabaseName(file.path());
-    bindLabel(&source, sentence, "mondat");
-    source.open();
-
-    EXPECT_EQ(sentence->textFormat(), Qt::PlainText);
-    EXPECT_EQ(sentence->text(), "<b>Bold</b> &lt; ...");
 }
