@@ -7,6 +7,7 @@
 #include "shell/clicklabel.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,8 +42,8 @@ void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
     if (level == LevelCopy::First)
         m_level->setText(filledText(item.level, "szint"));
     m_question->showItem(item, QuestionPanel::Texts::AfterBlank);
-    m_solutionLetter->setText(filledText(item.solutionLetter, "felelet2"));
-    m_solutionText->setText(filledText(item.solutionText, "felelet1"));
+    m_solution->setLetter(filledText(item.solutionLetter, "felelet2"));
+    m_solution->setText(filledText(item.solutionText, "felelet1"));
     m_recordNumber->setText(filledText(item.number, "sorszam"));
     if (level == LevelCopy::Last)
         m_level->setText(filledText(item.level, "szint"));
@@ -62,8 +63,7 @@ void PracticeWindow::showVerdict()
 
 void PracticeWindow::showSolution()
 {
-    m_solutionText->show();
-    m_solutionLetter->show();
+    m_solution->setVisible(true);
     // Solution is visible only with the Next button of the mode.
     focusNextButton();
 }
@@ -94,8 +94,7 @@ void PracticeWindow::showRecordNumber()
 
 void PracticeWindow::hideSolutionAndVerdict()
 {
-    m_solutionText->hide();
-    m_solutionLetter->hide();
+    m_solution->setVisible(false);
     m_question->hideVerdict();
 }
 

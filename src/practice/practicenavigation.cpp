@@ -5,6 +5,7 @@
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 
 #include <QLabel>
@@ -20,10 +21,9 @@ void PracticeWindow::countSelection()
     m_selectionSize = set.recordCount();
     set.moveFirst();
     m_positionCounter = 1;
-    m_position->setText("1");
-    m_selectionSizeLabel->setText(QString::number(m_selectionSize));
-    for (QLabel* label : {m_position, m_selectionSizeLabel, m_slash})
-        label->show();
+    m_position->setPosition(1);
+    m_position->setSize(m_selectionSize);
+    m_position->setVisible(true);
 }
 
 // The exercise's own step: counts the item and, after the last sentence, starts the
@@ -124,7 +124,7 @@ void PracticeWindow::showAfterMove()
 
 void PracticeWindow::showPositionCounter()
 {
-    m_position->setText(QString::number(m_positionCounter));
+    m_position->setPosition(m_positionCounter);
 }
 
 void PracticeWindow::showItemCount()

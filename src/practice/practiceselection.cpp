@@ -9,7 +9,9 @@
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/menus.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,7 +23,7 @@ namespace zv {
 void PracticeWindow::chooseLevel(int item)
 {
     m_orderedMode = true;
-    m_solutionLetter->hide();
+    m_solution->hideLetter();
     m_question->hideRightVerdict();
     m_question->clearChoice();
     m_level->show();
@@ -48,7 +50,7 @@ void PracticeWindow::chooseLevel(int item)
 void PracticeWindow::chooseTopic(int item)
 {
     m_orderedMode = true;
-    m_solutionLetter->hide();
+    m_solution->hideLetter();
     m_question->hideRightVerdict();
     m_question->clearChoice();
     m_level->hide();
@@ -90,8 +92,7 @@ void PracticeWindow::chooseStartingPoint(int item)
     focusNextButtonOnceStarted();
     m_orderedMode = true;
     // After a jump the counter no longer names the position.
-    for (QLabel* label : {m_position, m_slash, m_selectionSizeLabel})
-        label->hide();
+    m_position->setVisible(false);
 }
 
 // The search begins after the current sentence. Finding none, the labels keep what they showed.

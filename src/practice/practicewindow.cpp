@@ -9,7 +9,9 @@
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,7 +38,7 @@ PracticeWindow::PracticeWindow()
     buildButtons();
     m_question = new QuestionPanel(clientArea(), QuestionPanel::Options::TwoToFive);
     m_question->addVerdict("Label19", "Label20", twipsRect(1200, 3240, 1575, 375));
-    buildSolutionLabels();
+    m_solution = new SolutionDisplay(clientArea(), "Label18", "Label17", teal);
     buildStatusLabels();
     buildMenus();
     setClientSize(twipsSize(9630, 6015));
@@ -63,16 +65,6 @@ void PracticeWindow::buildButtons()
     for (QPushButton* hidden : {m_solutionButton, m_nextButton, m_randomNextButton, m_firstButton,
              m_previousButton, m_forwardButton, m_lastButton})
         hidden->hide();
-}
-
-void PracticeWindow::buildSolutionLabels()
-{
-    QWidget* client = clientArea();
-    m_solutionLetter = valueLabel(client, "Label18", twipsRect(1800, 4320, 495, 375), teal, 13.5);
-    m_solutionText = textLabel(client, "Label17", twipsRect(120, 4800, 4695, 375));
-    paintLabel(m_solutionText, QColor(255, 255, 192), Qt::black, true);
-    m_solutionText->setWordWrap(false);
-    m_solutionText->setAlignment(Qt::AlignCenter);
 }
 
 void PracticeWindow::buildStatusLabels()
@@ -107,12 +99,7 @@ void PracticeWindow::buildStatusLabels()
     paintLabel(m_topic, teal, Qt::white, true);
     m_topic->setAlignment(Qt::AlignCenter);
     m_topic->setFont(boldFont);
-    m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), QColor(128, 64, 64), 12);
-    m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
-    m_slash->setAlignment(Qt::AlignCenter);
-    m_slash->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_selectionSizeLabel
-        = valueLabel(client, "Label31", twipsRect(8640, 120, 855, 375), QColor(64, 0, 0), 12);
+    m_position = new PositionDisplay(client, QColor(128, 64, 64), QColor(64, 0, 0));
 }
 
 void PracticeWindow::buildMenus()

@@ -20,7 +20,9 @@ class QPushButton;
 namespace zv {
 
 class ClickLabel;
+class PositionDisplay;
 class QuestionPanel;
+class SolutionDisplay;
 struct ParametersMenu;
 
 // The practice window: one sentence at a time with an instant green or red
@@ -47,7 +49,6 @@ private:
     enum class LevelCopy { None, First, Last };
 
     void buildButtons();
-    void buildSolutionLabels();
     void buildStatusLabels();
     void buildMenus();
     void orderTabStops();
@@ -106,8 +107,7 @@ private:
     QPushButton* m_closeButton; // Command6
 
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label19 green, Label20 red)
-    QLabel* m_solutionLetter; // Label18
-    QLabel* m_solutionText; // Label17
+    SolutionDisplay* m_solution; // Label18, Label17
     ClickLabel* m_recordNumberHint; // Label24: a click shows the record number
     QLabel* m_recordNumberCaption; // Label25
     QLabel* m_recordNumber; // Label26
@@ -116,9 +116,7 @@ private:
     QLabel* m_level; // Label27
     QLabel* m_topicCaption; // Label29
     QLabel* m_topic; // Label21
-    QLabel* m_position; // Label30
-    QLabel* m_slash; // Label32
-    QLabel* m_selectionSizeLabel; // Label31
+    PositionDisplay* m_position; // Label30 / Label31
 
     QMenu* m_settingsMenu; // mnuSettings
     std::unique_ptr<ParametersMenu> m_parameters; // disabled here: they belong to the test window

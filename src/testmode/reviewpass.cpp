@@ -6,6 +6,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/focus.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 
 #include <QFrame>
@@ -57,9 +58,8 @@ void ReviewWindow::start()
     }
     itemNumber = 1;
     m_question->setItemNumber(itemNumber);
-    m_failedCount->setText(QString::number(m_reviewRowCount - 1));
-    for (QLabel* label : {m_position, m_failedCount, m_slash})
-        label->show();
+    m_position->setSize(m_reviewRowCount - 1);
+    m_position->setVisible(true);
     showReviewPosition();
 }
 
@@ -102,14 +102,15 @@ void ReviewWindow::showReadyState()
         button->hide();
     m_question->setQuestionVisible(false);
     hideSolutionAndVerdict();
-    for (QLabel* label : {m_guessCaption, m_guess, m_position, m_slash, m_failedCount})
+    for (QLabel* label : {m_guessCaption, m_guess})
         label->hide();
+    m_position->setVisible(false);
 }
 
 // The placeholder is position 0, so the failed items count from 1.
 void ReviewWindow::showReviewPosition()
 {
-    m_position->setText(QString::number(m_failedItems->recordset().absolutePosition()));
+    m_position->setPosition(m_failedItems->recordset().absolutePosition());
 }
 
 void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)

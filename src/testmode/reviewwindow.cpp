@@ -7,7 +7,9 @@
 #include "shell/designlabels.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,18 +84,8 @@ void ReviewWindow::buildLabels()
     m_guessCaption->setFont(designFont("Times New Roman", 12, true));
     m_guessCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_guess = valueLabel(client, "Label23", twipsRect(9000, 3360, 495, 375), darkRed, 13.5);
-
-    m_solutionLetter = valueLabel(client, "Label19", twipsRect(1800, 4320, 495, 375), darkGreen, 13.5);
-    m_solutionText = textLabel(client, "Label20", twipsRect(120, 4800, 4695, 375));
-    paintLabel(m_solutionText, bgrColor(0x00C0FFFF), Qt::black, true);
-    m_solutionText->setWordWrap(false);
-    m_solutionText->setAlignment(Qt::AlignCenter);
-
-    m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), darkGreen, 12);
-    m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
-    m_slash->setAlignment(Qt::AlignCenter);
-    m_slash->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_failedCount = valueLabel(client, "Label31", twipsRect(8640, 120, 855, 375), darkGreen, 12);
+    m_solution = new SolutionDisplay(client, "Label19", "Label20", darkGreen);
+    m_position = new PositionDisplay(client, darkGreen, darkGreen);
 }
 
 void ReviewWindow::connectControls()
@@ -140,8 +132,8 @@ void ReviewWindow::showFailedItem(const RecordSet& row)
     const ShownItem item = ShownItem::ofFailedItem(row);
     m_question->showItem(item, QuestionPanel::Texts::AsStored);
     m_guess->setText(row.text("hiba"));
-    m_solutionLetter->setText(item.solutionLetter);
-    m_solutionText->setText(item.solutionText);
+    m_solution->setLetter(item.solutionLetter);
+    m_solution->setText(item.solutionText);
 }
 
 // Answering again judges at once and stores nothing; every letter may be tried.
@@ -152,16 +144,14 @@ void ReviewWindow::showVerdict()
 
 void ReviewWindow::showSolution()
 {
-    m_solutionLetter->show();
-    m_solutionText->show();
+    m_solution->setVisible(true);
     showFocus(m_firstButton);
 }
 
 void ReviewWindow::hideSolutionAndVerdict()
 {
     m_question->hideVerdict();
-    m_solutionLetter->hide();
-    m_solutionText->hide();
+    m_solution->setVisible(false);
 }
 
 // The window's unload deletes the failed items; the next review is a new window with "&Start".

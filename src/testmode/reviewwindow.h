@@ -10,9 +10,11 @@ class QPushButton;
 
 namespace zv {
 
+class PositionDisplay;
 class QuestionPanel;
 class RecordSet;
 class RecordSource;
+class SolutionDisplay;
 
 // The review of the failed items that test runs appended to hiba1. A pass
 // shows each failed item with the letter the learner chose in the test; the
@@ -75,11 +77,8 @@ private:
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label17 green, Label18 red)
     QLabel* m_guessCaption; // Label21
     QLabel* m_guess; // Label23: the letter chosen in the test
-    QLabel* m_solutionLetter; // Label19
-    QLabel* m_solutionText; // Label20
-    QLabel* m_position; // Label30
-    QLabel* m_slash; // Label32
-    QLabel* m_failedCount; // Label31
+    SolutionDisplay* m_solution; // Label19, Label20
+    PositionDisplay* m_position; // Label30 / Label31: the row's position over the failed items
     RecordSource* m_failedItems; // Data1, over hiba1
 
     int m_reviewRowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
