@@ -31,7 +31,7 @@ void PracticeWindow::countSelection()
 void PracticeWindow::nextInOrder()
 {
     m_question->clearChoice();
-    ++itemCount;
+    ++m_run.itemCount;
     showItemCount();
     hideSolutionAndVerdict();
     try {
@@ -45,7 +45,7 @@ void PracticeWindow::nextInOrder()
                 ++m_positionCounter;
         } else {
             showMessage(uiText(80), MessageIcon::Critical);
-            --itemCount;
+            --m_run.itemCount;
             showItemCount();
             countSelection();
         }
@@ -129,7 +129,7 @@ void PracticeWindow::showPositionCounter()
 
 void PracticeWindow::showItemCount()
 {
-    m_question->setItemNumber(itemCount);
+    m_question->setItemNumber(m_run.itemCount);
 }
 
 // Each click opens the data file afresh and draws from the whole question table,
@@ -139,16 +139,15 @@ void PracticeWindow::drawRandomSentence()
 {
     try {
         m_practiceDb = Database::open(dbPath);
-        const std::optional<int> drawn = m_randomDraw.drawInto(randomTable, *m_practiceDb);
+        const std::optional<int> drawn = m_randomDraw.drawInto(m_run.randomTable, *m_practiceDb);
         if (!drawn) {
             showMessage(nothingToDrawText(), MessageIcon::Exclamation);
             return;
         }
-        randomRecordNo = float(*drawn);
         m_question->clearChoice();
-        ++itemCount;
+        ++m_run.itemCount;
         showItemCount();
-        showRecord(*randomTable, LevelCopy::Last);
+        showRecord(*m_run.randomTable, LevelCopy::Last);
         hideSolutionAndVerdict();
         focusNextButton();
     } catch (const StoreError& error) {

@@ -125,7 +125,7 @@ void PracticeWindow::selectSpecial()
 // Start comes once per window life: it hides itself.
 void PracticeWindow::start()
 {
-    itemCount = 1;
+    m_run.itemCount = 1;
     showItemCount();
     m_solutionButton->show();
     m_question->setAnswerPanelVisible(true);

@@ -25,6 +25,13 @@ class QuestionPanel;
 class SolutionDisplay;
 struct ParametersMenu;
 
+// The counters of the practice window's run.
+struct PracticeRun {
+    int itemCount = 0; // the item number: 1 at Start, one more for each Next
+    // The question table by sentence number, standing on the sentence drawn last.
+    std::optional<RecordSet> randomTable;
+};
+
 // The practice window: one sentence at a time with an instant green or red
 // verdict. The learner browses a selection of sentences in order (by level,
 // topic or starting point) or, when nothing was chosen before Start, gets
@@ -127,6 +134,7 @@ private:
     QMenu* m_startMenu; // mnustart
     std::array<QAction*, startingPointCount> m_startItems; // beg
 
+    PracticeRun m_run;
     std::optional<Database> m_practiceDb;
     std::optional<RecordSet> m_practiceSet; // the sentences being practised
     QString m_startCriterion;

@@ -3,7 +3,6 @@
 #include "testmode/reviewwindow.h"
 
 #include "data/recordsource.h"
-#include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/focus.h"
 #include "shell/positiondisplay.h"
@@ -44,9 +43,9 @@ void ReviewWindow::start()
     try {
         m_failedItems->refresh();
         RecordSet& rows = m_failedItems->recordset();
-        m_reviewRowCount = rows.recordCount();
+        m_pass.rowCount = rows.recordCount();
         // Only the placeholder: there is no row to show, nor a position of one.
-        if (m_reviewRowCount <= 1) {
+        if (m_pass.rowCount <= 1) {
             showMessage(localized(noFailedItemsText), MessageIcon::Information);
             showReadyState();
             return;
@@ -56,9 +55,9 @@ void ReviewWindow::start()
     } catch (const StoreError&) {
         return;
     }
-    itemNumber = 1;
-    m_question->setItemNumber(itemNumber);
-    m_position->setSize(m_reviewRowCount - 1);
+    m_pass.itemNumber = 1;
+    m_question->setItemNumber(m_pass.itemNumber);
+    m_position->setSize(m_pass.rowCount - 1);
     m_position->setVisible(true);
     showReviewPosition();
 }
@@ -72,8 +71,8 @@ void ReviewWindow::nextItem()
             rows.moveNext();
         if (!rows.eof()) {
             m_question->clearChoice();
-            ++itemNumber;
-            m_question->setItemNumber(itemNumber);
+            ++m_pass.itemNumber;
+            m_question->setItemNumber(m_pass.itemNumber);
             hideSolutionAndVerdict();
             showReviewPosition();
             return;

@@ -16,6 +16,12 @@ class RecordSet;
 class RecordSource;
 class SolutionDisplay;
 
+// A pass over the failed items.
+struct ReviewPass {
+    int rowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+    int itemNumber = 0; // counted by Next, not by the browsing bar
+};
+
 // The review of the failed items that test runs appended to hiba1. A pass
 // shows each failed item with the letter the learner chose in the test; the
 // learner may answer again (green or red bar, nothing stored), reveal the
@@ -81,7 +87,7 @@ private:
     PositionDisplay* m_position; // Label30 / Label31: the row's position over the failed items
     RecordSource* m_failedItems; // Data1, over hiba1
 
-    int m_reviewRowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+    ReviewPass m_pass;
 };
 
 } // namespace zv

@@ -2,7 +2,6 @@
 
 #include "testmode/testwindow.h"
 
-#include "data/runvalues.h"
 #include "shell/clicklabel.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
@@ -49,16 +48,16 @@ void TestWindow::evaluateRun()
         setting->hide();
 
     // The menus keep their check marks, but nothing is set for the next run.
-    delayMs = 0;
-    sentenceCount = 0;
+    m_run.delayMs = 0;
+    m_run.sentenceCount = 0;
     m_orderedMode = false;
     m_delayLabel->clear();
     m_sentenceCountLabel->clear();
 
     // Halves round to the even neighbour: 3 of 8 is 38 %, 1 of 8 is 12 %.
-    scorePercent = std::nearbyint(correctCount * 100.0 / itemCount);
-    m_fractionLabel->setText(QStringLiteral("%1/%2").arg(correctCount).arg(itemCount));
-    m_percentLabel->setText(QStringLiteral("%1%").arg(int(scorePercent)));
+    m_run.scorePercent = std::nearbyint(m_run.correctCount * 100.0 / m_run.itemCount);
+    m_fractionLabel->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
+    m_percentLabel->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
     // By what was kept, not by the score: 199 right of 200 rounds to 100 % and still has an item to review.
     m_reviewLink->setVisible(m_failedItemsKept > 0);
 }

@@ -3,7 +3,6 @@
 #include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
-#include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
@@ -70,19 +69,19 @@ void appendRow(RecordSet& rows, const FailedItemRecord& item)
 // Every kind of run begins on the item on screen; Start fetches nothing.
 void TestWindow::start()
 {
-    itemCount = 1;
-    correctCount = 0;
-    itemNumber = 1;
+    m_run.itemCount = 1;
+    m_run.correctCount = 0;
+    m_run.itemNumber = 1;
     m_failedItemsKept = 0;
     m_failedItemsUnwritable = false;
     // A run without a number of sentences ends only through Evaluation.
-    m_evaluationButton->setVisible(sentenceCount <= 0);
-    m_question->setItemNumber(itemNumber);
+    m_evaluationButton->setVisible(m_run.sentenceCount <= 0);
+    m_question->setItemNumber(m_run.itemNumber);
     m_question->setAnswerPanelVisible(true);
     m_scorePanel->hide();
     m_startButton->setText(uiText(3));
     m_startButton->hide();
-    if (delayMs == 0) {
+    if (m_run.delayMs == 0) {
         if (m_orderedMode) {
             m_nextButton->show();
         } else {
@@ -93,9 +92,9 @@ void TestWindow::start()
     m_question->setQuestionVisible(true);
     m_reviewLink->hide();
     m_question->clearChoice();
-    if (delayMs > 0) {
+    if (m_run.delayMs > 0) {
         m_nextButton->hide();
-        m_itemTimer->setInterval(delayMs);
+        m_itemTimer->setInterval(m_run.delayMs);
         m_itemTimer->start();
         m_timeLeft->start();
     } else {
@@ -116,11 +115,11 @@ void TestWindow::nextInOrder()
 {
     try {
         recordAnswer();
-        if (sentenceCount != itemCount) {
+        if (m_run.sentenceCount != m_run.itemCount) {
             advanceQuestion();
-            ++itemNumber;
-            m_question->setItemNumber(itemNumber);
-            ++itemCount;
+            ++m_run.itemNumber;
+            m_question->setItemNumber(m_run.itemNumber);
+            ++m_run.itemCount;
         } else {
             endRunByNumber();
         }
@@ -139,7 +138,7 @@ void TestWindow::timerTick()
 void TestWindow::nextAtRandom()
 {
     try {
-        if (sentenceCount == itemCount) {
+        if (m_run.sentenceCount == m_run.itemCount) {
             recordAnswer();
             endRunByNumber();
             return;
@@ -150,8 +149,8 @@ void TestWindow::nextAtRandom()
             return;
         }
         recordAnswer();
-        ++itemCount;
-        m_question->setItemNumber(itemCount);
+        ++m_run.itemCount;
+        m_question->setItemNumber(m_run.itemCount);
         // A drawn item shows its texts after one blank, as they are then also recorded.
         m_question->showItem(ShownItem::ofQuestion(*drawn), QuestionPanel::Texts::AfterBlank);
     } catch (const StoreError&) {
@@ -164,7 +163,7 @@ void TestWindow::nextAtRandom()
 void TestWindow::recordAnswer()
 {
     if (m_question->answerIsRight())
-        ++correctCount;
+        ++m_run.correctCount;
     else if (const std::optional<ShownItem> shown = m_question->itemAsShown())
         appendFailedItem(failedItem(*shown, m_question->chosenLetter()));
     m_question->clearChoice();

@@ -3,7 +3,6 @@
 #include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
-#include "data/runvalues.h"
 #include "shell/menus.h"
 
 #include <QAction>
@@ -15,8 +14,8 @@ namespace zv {
 void TestWindow::chooseSentenceCount(int item)
 {
     tickOnly(m_parameters->numberItems, std::size_t(item));
-    sentenceCount = ParametersMenu::sentenceCounts[item];
-    m_sentenceCountLabel->setText(QString::number(sentenceCount));
+    m_run.sentenceCount = ParametersMenu::sentenceCounts[item];
+    m_sentenceCountLabel->setText(QString::number(m_run.sentenceCount));
     m_sentenceCountCaption->show();
     m_sentenceCountLabel->show();
 }
@@ -26,7 +25,7 @@ void TestWindow::chooseDelay(int item)
 {
     tickOnly(m_parameters->delayItems, std::size_t(item));
     const int seconds = ParametersMenu::delaySeconds[item];
-    delayMs = seconds * 1000;
+    m_run.delayMs = seconds * 1000;
     m_delayLabel->setText(QString::number(seconds) + " s");
     m_delayCaption->show();
     m_delayLabel->show();

@@ -25,6 +25,16 @@ class RecordSource;
 class TimeLeftDisplay;
 struct ParametersMenu;
 
+// The counters and settings of the test window's runs; no other window reads them.
+struct TestRun {
+    int sentenceCount = 0; // 20, 30, 40 or 50; 0: the run ends only through Evaluation
+    int delayMs = 0; // the time each item stays; 0: the learner moves on with Next
+    int itemCount = 0; // the items of the run so far, the one on screen included
+    int itemNumber = 0; // the item number an ordered or timed run shows
+    int correctCount = 0;
+    double scorePercent = 0; // of the last evaluation
+};
+
 // The test window: a run of sentences answered without feedback, in the order
 // of the question table from a starting point, drawn at random, or timed, and
 // scored at the end. Every item answered wrongly or left unanswered is appended
@@ -37,6 +47,8 @@ public:
 
     TestWindow();
     ~TestWindow() override;
+
+    const TestRun& run() const { return m_run; }
 
 protected:
     void load() override;
@@ -104,6 +116,7 @@ private:
 
     RecordSource* m_questions; // Data1: test1, read-only
     RecordSource* m_failedItems; // Data2: hiba1, failed items are appended
+    TestRun m_run;
     RandomDraw m_randomDraw;
     QString m_startCriterion;
     bool m_orderedMode = false;
