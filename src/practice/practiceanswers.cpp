@@ -70,12 +70,15 @@ void PracticeWindow::showSolution()
 
 void PracticeWindow::focusNextButton()
 {
-    showFocusOnFirstShown({m_nextButton, m_randomNextButton});
+    if (m_phase == Phase::Random)
+        showFocus(m_randomNextButton);
+    else if (m_phase != Phase::Loaded)
+        showFocus(m_nextButton);
 }
 
 void PracticeWindow::focusNextButtonOnceStarted()
 {
-    if (m_startButton->isHidden())
+    if (isStarted())
         focusNextButton();
 }
 

@@ -30,8 +30,7 @@ void PracticeWindow::chooseLevel(int item)
     m_levelCaption->show();
     m_topic->hide();
     m_topicCaption->hide();
-    m_randomNextButton->hide();
-    m_nextButton->show();
+    showPhase(isStarted() ? Phase::Ordered : Phase::Chosen);
     focusNextButtonOnceStarted();
     tickOnly(m_levelItems, std::size_t(item));
     const LevelChoice& level = levelChoices[item];
@@ -57,8 +56,7 @@ void PracticeWindow::chooseTopic(int item)
     m_levelCaption->hide();
     m_topic->show();
     m_topicCaption->show();
-    m_randomNextButton->hide();
-    m_nextButton->show();
+    showPhase(isStarted() ? Phase::Ordered : Phase::Chosen);
     showFirstToLastRow(true);
     focusNextButtonOnceStarted();
     tickOnly(m_topicItems, std::size_t(item));
@@ -86,7 +84,7 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
 void PracticeWindow::chooseStartingPoint(int item)
 {
     m_startCriterion = startCriterion(item);
-    m_randomNextButton->hide();
+    // The menu is disabled in random practice, so the random Next is not shown here.
     showFirstToLastRow(true);
     findStartingPoint();
     focusNextButtonOnceStarted();
@@ -127,15 +125,10 @@ void PracticeWindow::start()
 {
     m_run.itemCount = 1;
     showItemCount();
-    m_solutionButton->show();
-    m_question->setAnswerPanelVisible(true);
-    m_startButton->hide();
-    m_nextButton->setVisible(m_orderedMode);
-    m_randomNextButton->setVisible(!m_orderedMode);
+    showPhase(m_orderedMode ? Phase::Ordered : Phase::Random);
     showFirstToLastRow(m_orderedMode);
     if (!m_orderedMode)
         m_startMenu->menuAction()->setEnabled(false);
-    m_question->setQuestionVisible(true);
     m_recordNumberHint->show();
     // Start hid itself: the focus goes on to Next in either mode, never to Solution, which
     // would give the answer away at the next Enter.

@@ -45,6 +45,7 @@ PracticeWindow::PracticeWindow()
     setKeyPreview(true);
     orderTabStops();
     connectControls();
+    showPhase(Phase::Loaded);
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -62,8 +63,7 @@ void PracticeWindow::buildButtons()
     m_forwardButton = designButton(client, "Command8", twipsRect(4920, 5520, 1455, 375));
     m_lastButton = designButton(client, "Command9", twipsRect(6360, 5520, 1455, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden : {m_solutionButton, m_nextButton, m_randomNextButton, m_firstButton,
-             m_previousButton, m_forwardButton, m_lastButton})
+    for (QPushButton* hidden : {m_firstButton, m_previousButton, m_forwardButton, m_lastButton})
         hidden->hide();
 }
 
@@ -195,6 +195,19 @@ void PracticeWindow::localizePracticeWindow()
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
     localizeCaption();
+}
+
+// Start hides itself last, so that the focus it had moves on to a control already shown.
+void PracticeWindow::showPhase(Phase phase)
+{
+    m_phase = phase;
+    const bool started = isStarted();
+    m_solutionButton->setVisible(started);
+    m_question->setAnswerPanelVisible(started);
+    m_question->setQuestionVisible(started);
+    m_nextButton->setVisible(phase == Phase::Chosen || phase == Phase::Ordered);
+    m_randomNextButton->setVisible(phase == Phase::Random);
+    m_startButton->setVisible(!started);
 }
 
 bool PracticeWindow::reportUnreadableFile(const StoreError& error)

@@ -52,8 +52,19 @@ protected:
     void previewKey(QKeyEvent* event) override;
 
 private:
+    // How far the learner has come, and so which Next button moves on.
+    enum class Phase {
+        Loaded, // Start and Close; a starting point may already be chosen
+        Chosen, // not started, but a level or topic is chosen: the ordered Next stands ready
+        Ordered, // started: through the selection in order, also after a random start
+        Random, // started: sentences drawn from the whole table
+    };
     // Whether showRecord copies the level into the level label, and at which end of the copy.
     enum class LevelCopy { None, First, Last };
+
+    // Start, or the sentence with its answer panel and Solution; and the Next button of the phase.
+    void showPhase(Phase phase);
+    bool isStarted() const { return m_phase == Phase::Ordered || m_phase == Phase::Random; }
 
     void buildButtons();
     void buildStatusLabels();
@@ -68,7 +79,7 @@ private:
     void showSolution();
     void showRecordNumber();
     void hideSolutionAndVerdict();
-    // The focus, with its frame, on the visible Next button, if one is.
+    // The focus, with its frame, on the Next button of the phase, if it has one.
     void focusNextButton();
     // A choice that puts another sentence on screen after Start leaves the focus on Next.
     void focusNextButtonOnceStarted();
@@ -134,6 +145,7 @@ private:
     QMenu* m_startMenu; // mnustart
     std::array<QAction*, startingPointCount> m_startItems; // beg
 
+    Phase m_phase = Phase::Loaded;
     PracticeRun m_run;
     std::optional<Database> m_practiceDb;
     std::optional<RecordSet> m_practiceSet; // the sentences being practised

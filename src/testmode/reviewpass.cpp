@@ -29,16 +29,8 @@ constexpr LocalizedText noFailedItemsText {
 // window opened are in. Any failure of the data file ends it quietly.
 void ReviewWindow::start()
 {
-    m_startButton->hide();
-    for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_closeButton,
-             m_lastButton, m_solutionButton})
-        button->show();
+    showPhase(Phase::Reviewing);
     showFocus(m_firstButton);
-    m_firstButton->setDefault(true);
-    m_question->setAnswerPanelVisible(true);
-    m_question->setQuestionVisible(true);
-    m_guessCaption->show();
-    m_guess->show();
     m_question->clearChoice();
     try {
         m_failedItems->refresh();
@@ -47,7 +39,7 @@ void ReviewWindow::start()
         // Only the placeholder: there is no row to show, nor a position of one.
         if (m_pass.rowCount <= 1) {
             showMessage(localized(noFailedItemsText), MessageIcon::Information);
-            showReadyState();
+            showPhase(Phase::Ready);
             return;
         }
         rows.moveFirst();
@@ -87,23 +79,7 @@ void ReviewWindow::endPass()
 {
     showMessage(uiText(84), MessageIcon::Information);
     m_startButton->setText(uiText(3));
-    showReadyState();
-}
-
-// Start and Close alone. The position display goes too: past the last row there is no position to show.
-void ReviewWindow::showReadyState()
-{
-    m_question->setAnswerPanelVisible(false);
-    m_startButton->show();
-    m_firstButton->setDefault(false);
-    for (QPushButton* button :
-        {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_lastButton, m_solutionButton})
-        button->hide();
-    m_question->setQuestionVisible(false);
-    hideSolutionAndVerdict();
-    for (QLabel* label : {m_guessCaption, m_guess})
-        label->hide();
-    m_position->setVisible(false);
+    showPhase(Phase::Ready);
 }
 
 // The placeholder is position 0, so the failed items count from 1.

@@ -57,6 +57,26 @@ ReviewWindow::ReviewWindow()
     setClientSize(twipsSize(9630, 6015));
     setKeyPreview(true);
     connectControls();
+    showPhase(Phase::Ready);
+}
+
+// Enter means First while the items are on show. Back in Ready the solution and the verdict
+// wait for the next pass, and so does the position display: past the last row there is no
+// position to show.
+void ReviewWindow::showPhase(Phase phase)
+{
+    const bool reviewing = phase == Phase::Reviewing;
+    for (QWidget* control : std::initializer_list<QWidget*> {m_firstButton, m_previousButton, m_nextButton,
+             m_forwardButton, m_lastButton, m_solutionButton, m_guessCaption, m_guess})
+        control->setVisible(reviewing);
+    m_firstButton->setDefault(reviewing);
+    m_question->setAnswerPanelVisible(reviewing);
+    m_question->setQuestionVisible(reviewing);
+    m_startButton->setVisible(!reviewing);
+    if (!reviewing) {
+        hideSolutionAndVerdict();
+        m_position->setVisible(false);
+    }
 }
 
 void ReviewWindow::buildButtons()
@@ -72,9 +92,6 @@ void ReviewWindow::buildButtons()
     m_nextButton = designButton(client, "Command4", twipsRect(3960, 2640, 1575, 495));
     m_solutionButton = designButton(client, "Command8", twipsRect(960, 3840, 2055, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden :
-        {m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_nextButton, m_solutionButton})
-        hidden->hide();
 }
 
 void ReviewWindow::buildLabels()

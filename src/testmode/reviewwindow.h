@@ -42,6 +42,12 @@ protected:
     void previewKey(QKeyEvent* event) override;
 
 private:
+    enum class Phase {
+        Ready, // Start ("Re&start" after a pass) and Close
+        Reviewing, // a failed item with the browsing bar, Next, Solution and the answer panel
+    };
+    void showPhase(Phase phase);
+
     void buildButtons();
     void buildLabels();
     void connectControls();
@@ -55,7 +61,6 @@ private:
     void showVerdict();
     void showSolution();
     void endPass();
-    void showReadyState();
     void showReviewPosition();
     void hideSolutionAndVerdict();
 

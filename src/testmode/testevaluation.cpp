@@ -29,20 +29,14 @@ void TestWindow::evaluate()
     } catch (const StoreError&) {
         // The score is shown all the same; the item on screen has counted as not right.
     }
-    m_startMenu->menuAction()->setEnabled(true);
-    m_evaluationButton->hide();
     evaluateRun();
 }
 
+// The Starting point menu that a random run disabled comes back with the score.
 void TestWindow::evaluateRun()
 {
-    m_question->setAnswerPanelVisible(false);
-    m_scorePanel->show();
-    m_startButton->show();
+    showPhase(Phase::Evaluated);
     showFocus(m_startButton);
-    m_nextButton->hide();
-    m_randomNextButton->hide();
-    m_question->setQuestionVisible(false);
     m_timeLeft->stop();
     for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_delayLabel, m_sentenceCountLabel})
         setting->hide();
@@ -58,15 +52,12 @@ void TestWindow::evaluateRun()
     m_run.scorePercent = std::nearbyint(m_run.correctCount * 100.0 / m_run.itemCount);
     m_fractionLabel->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
     m_percentLabel->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
-    // By what was kept, not by the score: 199 right of 200 rounds to 100 % and still has an item to review.
-    m_reviewLink->setVisible(m_failedItemsKept > 0);
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.
 void TestWindow::openReview()
 {
-    m_scorePanel->hide();
-    m_reviewLink->hide();
+    showPhase(Phase::Reviewing);
     emit moveRequested(Move::OpenReview);
 }
 

@@ -74,26 +74,12 @@ void TestWindow::start()
     m_run.itemNumber = 1;
     m_failedItemsKept = 0;
     m_failedItemsUnwritable = false;
-    // A run without a number of sentences ends only through Evaluation.
-    m_evaluationButton->setVisible(m_run.sentenceCount <= 0);
     m_question->setItemNumber(m_run.itemNumber);
-    m_question->setAnswerPanelVisible(true);
-    m_scorePanel->hide();
     m_startButton->setText(uiText(3));
-    m_startButton->hide();
-    if (m_run.delayMs == 0) {
-        if (m_orderedMode) {
-            m_nextButton->show();
-        } else {
-            m_randomNextButton->show();
-            m_startMenu->menuAction()->setEnabled(false);
-        }
-    }
-    m_question->setQuestionVisible(true);
-    m_reviewLink->hide();
+    // Without a delay the learner moves on; a timed run goes through Data1 in order.
+    showPhase(m_run.delayMs > 0 ? Phase::Timed : m_orderedMode ? Phase::Ordered : Phase::Random);
     m_question->clearChoice();
-    if (m_run.delayMs > 0) {
-        m_nextButton->hide();
+    if (m_phase == Phase::Timed) {
         m_itemTimer->setInterval(m_run.delayMs);
         m_itemTimer->start();
         m_timeLeft->start();
@@ -107,7 +93,10 @@ void TestWindow::start()
 
 void TestWindow::focusNextButton()
 {
-    showFocusOnFirstShown({m_nextButton, m_randomNextButton});
+    if (m_phase == Phase::Ordered)
+        showFocus(m_nextButton);
+    else if (m_phase == Phase::Random)
+        showFocus(m_randomNextButton);
 }
 
 // Ordered Next; the timer's tick does the same. A failure ends it quietly where it happens.
@@ -205,14 +194,12 @@ void TestWindow::advanceQuestion()
         rows.moveFirst();
 }
 
-// The run is over: Evaluation would record its last item a second time, so it goes, and the
-// Starting point menu comes back as Evaluation would bring it back.
+// The run is over, as after Evaluation; Evaluation goes with the run, since it would record
+// the last item a second time.
 void TestWindow::endRunByNumber()
 {
     QApplication::beep();
     m_itemTimer->stop();
-    m_evaluationButton->hide();
-    m_startMenu->menuAction()->setEnabled(true);
     evaluateRun();
 }
 

@@ -78,9 +78,26 @@ TestWindow::TestWindow()
     setKeyPreview(true);
     orderTabStops();
     connectControls();
+    showPhase(Phase::Ready);
 }
 
 TestWindow::~TestWindow() = default;
+
+void TestWindow::showPhase(Phase phase)
+{
+    m_phase = phase;
+    const bool running = isRunning();
+    m_question->setAnswerPanelVisible(running);
+    m_question->setQuestionVisible(running);
+    m_nextButton->setVisible(phase == Phase::Ordered);
+    m_randomNextButton->setVisible(phase == Phase::Random);
+    m_evaluationButton->setVisible(running && m_run.sentenceCount <= 0);
+    m_scorePanel->setVisible(phase == Phase::Evaluated);
+    // By what was kept, not by the score: 199 right of 200 rounds to 100 % and still has an item to review.
+    m_reviewLink->setVisible(phase == Phase::Evaluated && m_failedItemsKept > 0);
+    m_startMenu->menuAction()->setEnabled(phase != Phase::Random);
+    m_startButton->setVisible(!running);
+}
 
 // The reading order: Start, the answer, the button that moves on, Evaluation, the link to the
 // failed items beside the score, Close.
@@ -101,8 +118,6 @@ void TestWindow::buildButtons()
     m_randomNextButton = designButton(client, "Command4", twipsRect(3960, 2760, 1575, 495));
     m_evaluationButton = designButton(client, "Command5", twipsRect(120, 5400, 1815, 495));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden : {m_nextButton, m_randomNextButton, m_evaluationButton})
-        hidden->hide();
 }
 
 // The chosen number of sentences and delay, along the top.
@@ -123,7 +138,6 @@ void TestWindow::buildScorePanel()
     m_scorePanel->setObjectName("Frame3D2");
     m_scorePanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
     paintRaisedPanel(m_scorePanel);
-    m_scorePanel->hide();
     m_fractionLabel = valueLabel(m_scorePanel, "Label18", twipsRect(120, 120, 2175, 495), darkRed, 13.5);
     m_percentLabel = valueLabel(m_scorePanel, "Label21", twipsRect(120, 735, 2175, 495), deepRed, 13.5);
     m_fractionLabel->show();

@@ -57,6 +57,21 @@ protected:
     void previewKey(QKeyEvent* event) override;
 
 private:
+    enum class Phase {
+        Ready, // Start and Close
+        Ordered, // a run moved on by the ordered Next
+        Random, // a run moved on by the random Next; the Starting point menu waits for its end
+        Timed, // a run moved on by the timer alone
+        Evaluated, // the score, and the link to the failed items when any were kept
+        Reviewing, // Restart and Close beside the review window
+    };
+    // The controls of the phase; Evaluation during a run only when the run has no number of sentences.
+    void showPhase(Phase phase);
+    bool isRunning() const
+    {
+        return m_phase == Phase::Ordered || m_phase == Phase::Random || m_phase == Phase::Timed;
+    }
+
     void buildButtons();
     void buildSettingsLabels();
     void buildScorePanel();
@@ -116,6 +131,7 @@ private:
 
     RecordSource* m_questions; // Data1: test1, read-only
     RecordSource* m_failedItems; // Data2: hiba1, failed items are appended
+    Phase m_phase = Phase::Ready;
     TestRun m_run;
     RandomDraw m_randomDraw;
     QString m_startCriterion;
