@@ -22,50 +22,52 @@ namespace zv {
 
 void PracticeWindow::chooseLevel(int item)
 {
-    m_orderedMode = true;
-    m_solution->hideLetter();
-    m_question->hideRightVerdict();
-    m_question->clearChoice();
-    m_level->show();
-    m_levelCaption->show();
-    m_topic->hide();
-    m_topicCaption->hide();
-    showPhase(isStarted() ? Phase::Ordered : Phase::Chosen);
-    focusNextButtonOnceStarted();
+    beginSelectionChoice(SelectionBy::Level);
     tickOnly(m_levelItems, std::size_t(item));
     const LevelChoice& level = levelChoices[item];
-    try {
-        m_practiceSet = orderedSelection(database(), level.filter);
-        m_practiceSet->moveFirst();
-        m_level->setText(level.shown);
-        // The chosen level stays in m_level rather than the sentence's own.
-        showRecord(*m_practiceSet, LevelCopy::None);
-        countSelection();
-    } catch (const StoreError& error) {
-        reportSelectionFailure(error);
-    }
+    // The chosen level stays in m_level rather than the sentence's own.
+    selectInOrder(
+        level.filter, [&] { m_level->setText(level.shown); }, LevelCopy::None);
 }
 
 void PracticeWindow::chooseTopic(int item)
+{
+    beginSelectionChoice(SelectionBy::Topic);
+    showFirstToLastRow(true);
+    tickOnly(m_topicItems, std::size_t(item));
+    const TopicEntry& topic = topicCatalogue()[item];
+    selectInOrder(
+        topic.filter, [&] { setAccessKeyCaption(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
+}
+
+// What a level and a topic choice do first: practice is ordered from now on, the solution
+// letter and a green verdict go with the choice, the caption of the choice takes the other's
+// place, and the ordered Next stands ready.
+void PracticeWindow::beginSelectionChoice(SelectionBy choice)
 {
     m_orderedMode = true;
     m_solution->hideLetter();
     m_question->hideRightVerdict();
     m_question->clearChoice();
-    m_level->hide();
-    m_levelCaption->hide();
-    m_topic->show();
-    m_topicCaption->show();
+    const bool byLevel = choice == SelectionBy::Level;
+    m_level->setVisible(byLevel);
+    m_levelCaption->setVisible(byLevel);
+    m_topic->setVisible(!byLevel);
+    m_topicCaption->setVisible(!byLevel);
     showPhase(isStarted() ? Phase::Ordered : Phase::Chosen);
-    showFirstToLastRow(true);
     focusNextButtonOnceStarted();
-    tickOnly(m_topicItems, std::size_t(item));
-    const TopicEntry& topic = topicCatalogue()[item];
+}
+
+// The sentences that meet `filter` in order become the selection, `nameChoice` names it
+// once it has a first sentence, and that sentence goes on show.
+void PracticeWindow::selectInOrder(
+    const char* filter, const std::function<void()>& nameChoice, LevelCopy level)
+{
     try {
-        m_practiceSet = orderedSelection(database(), topic.filter);
+        m_practiceSet = orderedSelection(database(), filter);
         m_practiceSet->moveFirst();
-        setAccessKeyCaption(m_topic, uiText(topic.captionOffset));
-        showRecord(*m_practiceSet, LevelCopy::First);
+        nameChoice();
+        showRecord(*m_practiceSet, level);
         countSelection();
     } catch (const StoreError& error) {
         reportSelectionFailure(error);

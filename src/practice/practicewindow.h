@@ -9,6 +9,7 @@
 #include "shell/windownames.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,8 +86,11 @@ private:
     void focusNextButtonOnceStarted();
 
     // Choosing what to practise, and Start.
+    enum class SelectionBy { Level, Topic };
     void chooseLevel(int item);
     void chooseTopic(int item);
+    void beginSelectionChoice(SelectionBy choice);
+    void selectInOrder(const char* filter, const std::function<void()>& nameChoice, LevelCopy level);
     void chooseStartingPoint(int item);
     void findStartingPoint();
     void selectSpecial();
