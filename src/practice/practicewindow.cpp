@@ -1,3 +1,8 @@
+// The practice window, where the learner works through the sentences one at a time and
+// sees at once whether the chosen answer is right: by level, topic or starting point in
+// order, or drawn at random. Here the window is built, loaded and localized, and shows its
+// phase; answering, choosing the sentences and moving through them have files of their own.
+
 #include "practice/practicewindow.h"
 
 #include "data/datafilecheck.h"

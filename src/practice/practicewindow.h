@@ -141,7 +141,8 @@ private:
     PositionDisplay* m_position; // Label30 / Label31
 
     QMenu* m_settingsMenu; // mnuSettings
-    std::unique_ptr<ParametersMenu> m_parameters; // disabled here: they belong to the test window
+    // mnuParameters, disabled here: the number of sentences and the delay belong to the test window
+    std::unique_ptr<ParametersMenu> m_parameters;
     QMenu* m_levelMenu; // mnuLevel
     std::array<QAction*, levelChoices.size()> m_levelItems; // mnuNivelItem
     QMenu* m_topicMenu; // mnuTopic

@@ -90,11 +90,12 @@ private:
     std::array<ClickLabel*, 4> m_tags; // Label1 to Label4
     std::array<ClickLabel*, 4> m_options; // Label14, Label12, Label15, Label16
     QFrame* m_answerPanel; // Frame3D1
-    QButtonGroup* m_answerGroup;
+    QButtonGroup* m_answerGroup; // the exclusive group of the answer panel's option buttons
     std::array<QRadioButton*, 4> m_answerButtons; // Option3D2 to Option3D5, or Option3D1 to Option3D4
     QRadioButton* m_clearingOption; // Option3D1 or Option3D5, never visible
     QLabel* m_chosenLetterLabel; // Label9, never visible
     QLabel* m_solutionLetter; // Label10, never visible
+    // The green and red fields, under the window's names (Label19 and Label20 in practice).
     QLabel* m_rightVerdict = nullptr;
     QLabel* m_wrongVerdict = nullptr;
 

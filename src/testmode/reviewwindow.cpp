@@ -1,3 +1,9 @@
+// The review window, opened from a test's score: it replays the failed items with the
+// learner's letter, lets the learner answer them again with a green or red verdict, shows
+// the solutions, and deletes the failed items when it closes. Here the window is built,
+// loaded and closed, and shows its phase, an item and the verdict on it; a pass over the
+// items (Start, Next and the browsing bar) has a file of its own.
+
 #include "testmode/reviewwindow.h"
 
 #include "data/recordsource.h"

@@ -38,20 +38,20 @@ void TestWindow::evaluateRun()
     showPhase(Phase::Evaluated);
     showFocus(m_startButton);
     m_timeLeft->stop();
-    for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_delayLabel, m_sentenceCountLabel})
+    for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_chosenDelay, m_chosenSentenceCount})
         setting->hide();
 
     // The menus keep their check marks, but nothing is set for the next run.
     m_run.delayMs = 0;
     m_run.sentenceCount = 0;
     m_orderedMode = false;
-    m_delayLabel->clear();
-    m_sentenceCountLabel->clear();
+    m_chosenDelay->clear();
+    m_chosenSentenceCount->clear();
 
     // Halves round to the even neighbour: 3 of 8 is 38 %, 1 of 8 is 12 %.
     m_run.scorePercent = std::nearbyint(m_run.correctCount * 100.0 / m_run.itemCount);
-    m_fractionLabel->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
-    m_percentLabel->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
+    m_fraction->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
+    m_percentage->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.

@@ -15,9 +15,9 @@ void TestWindow::chooseSentenceCount(int item)
 {
     tickOnly(m_parameters->numberItems, std::size_t(item));
     m_run.sentenceCount = ParametersMenu::sentenceCounts[item];
-    m_sentenceCountLabel->setText(QString::number(m_run.sentenceCount));
+    m_chosenSentenceCount->setText(QString::number(m_run.sentenceCount));
     m_sentenceCountCaption->show();
-    m_sentenceCountLabel->show();
+    m_chosenSentenceCount->show();
 }
 
 // Read only by Start: a delay chosen during a run waits for the next one.
@@ -26,9 +26,9 @@ void TestWindow::chooseDelay(int item)
     tickOnly(m_parameters->delayItems, std::size_t(item));
     const int seconds = ParametersMenu::delaySeconds[item];
     m_run.delayMs = seconds * 1000;
-    m_delayLabel->setText(QString::number(seconds) + " s");
+    m_chosenDelay->setText(QString::number(seconds) + " s");
     m_delayCaption->show();
-    m_delayLabel->show();
+    m_chosenDelay->show();
 }
 
 // The question source moves at once, also during a run; the check mark stays on the first item.

@@ -1,3 +1,8 @@
+// The test window, where the learner takes a test: a run of sentences answered without
+// feedback and scored at the end, with every item answered wrongly kept for the review.
+// Here the window is built, loaded and localized, and shows its phase; the settings, the
+// run and the evaluation have files of their own.
+
 #include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
@@ -125,9 +130,9 @@ void TestWindow::buildSettingsLabels()
 {
     QWidget* client = clientArea();
     m_sentenceCountCaption = settingCaption(client, "Label19", twipsRect(120, 120, 3015, 375));
-    m_sentenceCountLabel = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
+    m_chosenSentenceCount = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
     m_delayCaption = settingCaption(client, "Label20", twipsRect(3840, 120, 1695, 375));
-    m_delayLabel = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
+    m_chosenDelay = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
 }
 
 // The score where the answer panel stood, and beside it the link to the failed items.
@@ -138,10 +143,10 @@ void TestWindow::buildScorePanel()
     m_scorePanel->setObjectName("Frame3D2");
     m_scorePanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
     paintRaisedPanel(m_scorePanel);
-    m_fractionLabel = valueLabel(m_scorePanel, "Label18", twipsRect(120, 120, 2175, 495), darkRed, 13.5);
-    m_percentLabel = valueLabel(m_scorePanel, "Label21", twipsRect(120, 735, 2175, 495), deepRed, 13.5);
-    m_fractionLabel->show();
-    m_percentLabel->show();
+    m_fraction = valueLabel(m_scorePanel, "Label18", twipsRect(120, 120, 2175, 495), darkRed, 13.5);
+    m_percentage = valueLabel(m_scorePanel, "Label21", twipsRect(120, 735, 2175, 495), deepRed, 13.5);
+    m_fraction->show();
+    m_percentage->show();
 
     m_reviewLink = hiddenLabel<ClickLabel>(client, "Label17", twipsRect(6240, 3360, 3255, 1350));
     paintLabel(m_reviewLink, deepRed, Qt::white, true);

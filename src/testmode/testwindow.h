@@ -112,20 +112,20 @@ private:
     QPushButton* m_evaluationButton; // Command5
     QPushButton* m_closeButton; // Command6
 
-    QuestionPanel* m_question;
+    QuestionPanel* m_question; // sentence, options, answer panel
     QLabel* m_sentenceCountCaption; // Label19
-    QLabel* m_sentenceCountLabel; // Label25
+    QLabel* m_chosenSentenceCount; // Label25
     QLabel* m_delayCaption; // Label20
-    QLabel* m_delayLabel; // Label23
+    QLabel* m_chosenDelay; // Label23: in seconds
     QFrame* m_scorePanel; // Frame3D2
-    QLabel* m_fractionLabel; // Label18
-    QLabel* m_percentLabel; // Label21
+    QLabel* m_fraction; // Label18: right answers "/" items
+    QLabel* m_percentage; // Label21
     ClickLabel* m_reviewLink; // Label17
     QTimer* m_itemTimer; // Timer1: the time each item of a timed run stays
-    TimeLeftDisplay* m_timeLeft;
+    TimeLeftDisplay* m_timeLeft; // timeLeft, beside the item number; not in the design
 
     QMenu* m_settingsMenu; // mnuSettings
-    std::unique_ptr<ParametersMenu> m_parameters;
+    std::unique_ptr<ParametersMenu> m_parameters; // mnuParameters: mnuNumber and mnuDelay
     QMenu* m_startMenu; // mnuStart
     std::array<QAction*, startingPointCount> m_startItems; // beg
 
