@@ -60,16 +60,6 @@ void showFocus(QWidget* control)
     control->setFocus(Qt::TabFocusReason);
 }
 
-void showFocusOnFirstShown(std::initializer_list<QWidget*> controls)
-{
-    for (QWidget* control : controls) {
-        if (!control->isHidden()) {
-            showFocus(control);
-            return;
-        }
-    }
-}
-
 void setReadingOrder(std::initializer_list<QWidget*> controls)
 {
     QWidget* previous = nullptr;

@@ -17,9 +17,6 @@ QPushButton* designButton(QWidget* parent, const char* name, const QRect& place)
 // the frame is what tells a learner which button Enter presses.
 void showFocus(QWidget* control);
 
-// The same for the first of `controls` that is not hidden; none when all are.
-void showFocusOnFirstShown(std::initializer_list<QWidget*> controls);
-
 // Tab moves through the controls in this order (the reading order of a window).
 void setReadingOrder(std::initializer_list<QWidget*> controls);
 
