@@ -86,7 +86,7 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
 void PracticeWindow::chooseStartingPoint(int item)
 {
     m_startCriterion = startCriterion(item);
-    // The menu is disabled in random practice, so the random Next is not shown here.
+    // The random Next is never on show here: random practice has this menu disabled.
     showFirstToLastRow(true);
     findStartingPoint();
     focusNextButtonOnceStarted();
