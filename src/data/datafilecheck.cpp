@@ -30,6 +30,8 @@ struct RequiredTable {
     const char* name;
     std::vector<RequiredField> fields;
     std::vector<RequiredIndex> indexes;
+    // A file made before the table existed lacks it and works as it did; one that has it needs its fields.
+    bool optional = false;
 };
 
 const std::vector<RequiredTable>& requiredTables()
@@ -46,6 +48,7 @@ const std::vector<RequiredTable>& requiredTables()
             {{"hiba", text}, {"mondat", text}, {"a", text}, {"b", text}, {"c", text}, {"d", text},
                 {"felelet1", text}, {"felelet2", text}},
             {}},
+        {"magyarazat", {{"sorszam", number}, {"magyarazat_en", text}, {"magyarazat_hu", text}}, {}, true},
     };
     return tables;
 }
@@ -99,6 +102,8 @@ void checkDataFile(const Connection& connection, const QString& path)
         } catch (const StoreError& error) {
             if (error.kind() != StoreError::Kind::UnknownName)
                 throw;
+            if (required.optional)
+                continue;
             // A view of that name is no table either.
             missing << QStringLiteral("TABLE %1").arg(required.name);
         }

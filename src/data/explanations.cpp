@@ -12,6 +12,21 @@ CREATE TABLE IF NOT EXISTS magyarazat (
 ) STRICT;
 )sql";
 
+namespace {
+
+// The English and Hungarian texts of the statement's first row, if it has a text at all.
+std::optional<Explanation> firstExplanation(Statement& read)
+{
+    if (!read.step())
+        return std::nullopt;
+    Explanation explanation {read.column(0).toString(), read.column(1).toString()};
+    if (explanation.isEmpty())
+        return std::nullopt;
+    return explanation;
+}
+
+} // namespace
+
 const QString& Explanation::inWorkingLanguage() const
 {
     return langBase == hungarianBase ? hungarian : english;
@@ -29,12 +44,20 @@ std::optional<Explanation> readExplanation(const Connection& connection, int sor
         return std::nullopt;
     Statement read(connection, "SELECT magyarazat_en, magyarazat_hu FROM magyarazat WHERE sorszam = ?");
     read.bind(1, sorszam);
-    if (!read.step())
+    return firstExplanation(read);
+}
+
+std::optional<Explanation> readExplanationOfSentence(
+    const Connection& connection, const QString& sentence, const QString& solutionLetter)
+{
+    if (!hasExplanationTable(connection))
         return std::nullopt;
-    Explanation explanation {read.column(0).toString(), read.column(1).toString()};
-    if (explanation.isEmpty())
-        return std::nullopt;
-    return explanation;
+    Statement read(connection,
+        "SELECT m.magyarazat_en, m.magyarazat_hu FROM test1 t JOIN magyarazat m ON m.sorszam = t.sorszam "
+        "WHERE (t.mondat = ?1 OR ' ' || t.mondat = ?1) AND t.felelet2 = ?2 LIMIT 1");
+    read.bind(1, sentence);
+    read.bind(2, solutionLetter);
+    return firstExplanation(read);
 }
 
 void writeExplanation(const Connection& connection, int sorszam, const Explanation& explanation)

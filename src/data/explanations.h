@@ -29,6 +29,11 @@ extern const char* const explanationSchema;
 // table of explanations.
 std::optional<Explanation> readExplanation(const Connection& connection, int sorszam);
 
+// The explanation of the sentence of test1 with this text (as stored, or as shown after
+// one blank) and solution letter: the failed items of hiba1 carry no sentence number.
+std::optional<Explanation> readExplanationOfSentence(
+    const Connection& connection, const QString& sentence, const QString& solutionLetter);
+
 // Keeps `explanation` for sentence `sorszam`, creating the table when the file lacks
 // it; an empty explanation removes the row.
 void writeExplanation(const Connection& connection, int sorszam, const Explanation& explanation);

@@ -5,6 +5,7 @@
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
+#include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
 #include "shell/solutiondisplay.h"
@@ -42,11 +43,24 @@ void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
     if (level == LevelCopy::First)
         m_level->setText(filledText(item.level, "szint"));
     m_question->showItem(item, QuestionPanel::Texts::AfterBlank);
+    m_explanation->setExplanation(explanationOf(item));
     m_solution->setLetter(filledText(item.solutionLetter, "felelet2"));
     m_solution->setText(filledText(item.solutionText, "felelet1"));
     m_recordNumber->setText(filledText(item.number, "sorszam"));
     if (level == LevelCopy::Last)
         m_level->setText(filledText(item.level, "szint"));
+}
+
+// An explanation that cannot be read is not offered; the sentence is practised all the same.
+std::optional<Explanation> PracticeWindow::explanationOf(const ShownItem& item) const
+{
+    if (!item.number || !m_practiceDb)
+        return std::nullopt;
+    try {
+        return readExplanation(m_practiceDb->connection(), *item.number);
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
 }
 
 void PracticeWindow::previewKey(QKeyEvent* event)
@@ -58,12 +72,16 @@ void PracticeWindow::previewKey(QKeyEvent* event)
 void PracticeWindow::showVerdict()
 {
     m_question->showVerdict();
+    // The keys a to d answer also before Start, while no sentence is on show.
+    if (isStarted())
+        m_explanation->offer();
     focusNextButton();
 }
 
 void PracticeWindow::showSolution()
 {
     m_solution->setVisible(true);
+    m_explanation->offer();
     // Solution is visible only with the Next button of the mode.
     focusNextButton();
 }

@@ -11,6 +11,7 @@
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
+#include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
@@ -46,7 +47,9 @@ PracticeWindow::PracticeWindow()
     m_solution = new SolutionDisplay(clientArea(), "Label18", "Label17", teal);
     buildStatusLabels();
     buildMenus();
-    setClientSize(twipsSize(9630, 6015));
+    constexpr int designHeight = 6015;
+    m_explanation = new ExplanationDisplay(clientArea(), "Command11", "Label33", designHeight);
+    setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     orderTabStops();
     connectControls();
@@ -137,9 +140,9 @@ void PracticeWindow::buildMenus()
 void PracticeWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
-    setReadingOrder(
-        {m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton, m_randomNextButton,
-            m_solutionButton, m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_closeButton});
+    setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
+        m_randomNextButton, m_solutionButton, m_explanation->button(), m_firstButton, m_previousButton,
+        m_forwardButton, m_lastButton, m_closeButton});
 }
 
 void PracticeWindow::connectControls()
@@ -147,6 +150,7 @@ void PracticeWindow::connectControls()
     connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
+    connect(m_explanation, &ExplanationDisplay::shown, this, &PracticeWindow::focusNextButton);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &PracticeWindow::drawRandomSentence);
     connect(m_firstButton, &QPushButton::clicked, this, &PracticeWindow::moveToFirst);
@@ -199,6 +203,7 @@ void PracticeWindow::localizePracticeWindow()
     m_topicCaption->setText(uiText(62));
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
+    m_explanation->localize();
     localizeCaption();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/explanations.h"
 #include "data/randomdraw.h"
+#include "data/shownitem.h"
 #include "data/startingpoints.h"
 #include "data/topics.h"
 #include "practice/practicesources.h"
@@ -21,6 +23,7 @@ class QPushButton;
 namespace zv {
 
 class ClickLabel;
+class ExplanationDisplay;
 class PositionDisplay;
 class QuestionPanel;
 class SolutionDisplay;
@@ -76,6 +79,7 @@ private:
 
     // Presenting and answering.
     void showRecord(const RecordSet& row, LevelCopy level);
+    std::optional<Explanation> explanationOf(const ShownItem& item) const;
     void showVerdict();
     void showSolution();
     void showRecordNumber();
@@ -130,6 +134,7 @@ private:
 
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label19 green, Label20 red)
     SolutionDisplay* m_solution; // Label18, Label17
+    ExplanationDisplay* m_explanation; // Command11 "Why?", Label33: below the design, after an answer
     ClickLabel* m_recordNumberHint; // Label24: a click shows the record number
     QLabel* m_recordNumberCaption; // Label25
     QLabel* m_recordNumber; // Label26

@@ -6,11 +6,13 @@
 
 #include "testmode/reviewwindow.h"
 
+#include "data/explanations.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
+#include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/positiondisplay.h"
@@ -60,7 +62,9 @@ ReviewWindow::ReviewWindow()
     m_failedItems->setObjectName("Data1");
     m_failedItems->bindRow([this](const RecordSet& row) { showFailedItem(row); });
 
-    setClientSize(twipsSize(9630, 6015));
+    constexpr int designHeight = 6015;
+    m_explanation = new ExplanationDisplay(clientArea(), "Command9", "Label24", designHeight);
+    setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     connectControls();
     showPhase(Phase::Ready);
@@ -71,6 +75,7 @@ ReviewWindow::ReviewWindow()
 // position to show.
 void ReviewWindow::showPhase(Phase phase)
 {
+    m_phase = phase;
     const bool reviewing = phase == Phase::Reviewing;
     for (QWidget* control : std::initializer_list<QWidget*> {m_firstButton, m_previousButton, m_nextButton,
              m_forwardButton, m_lastButton, m_solutionButton, m_guessCaption, m_guess})
@@ -120,6 +125,7 @@ void ReviewWindow::connectControls()
     connect(m_lastButton, &QPushButton::clicked, this, &ReviewWindow::moveToLast);
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
+    connect(m_explanation, &ExplanationDisplay::shown, this, [this] { showFocus(m_firstButton); });
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
@@ -141,6 +147,7 @@ void ReviewWindow::localizeReviewWindow()
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
     m_guessCaption->setText(uiText(67));
+    m_explanation->localize();
     localizeCaption();
 }
 
@@ -157,17 +164,34 @@ void ReviewWindow::showFailedItem(const RecordSet& row)
     m_guess->setText(row.text("hiba"));
     m_solution->setLetter(item.solutionLetter);
     m_solution->setText(item.solutionText);
+    m_explanation->setExplanation(explanationOf(item));
+}
+
+// A failed item carries no sentence number: its explanation is the sentence's of the same text.
+// One that cannot be read is not offered; the item is reviewed all the same.
+std::optional<Explanation> ReviewWindow::explanationOf(const ShownItem& item)
+{
+    try {
+        return readExplanationOfSentence(
+            m_failedItems->database().connection(), item.sentence, item.solutionLetter);
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
 }
 
 // Answering again judges at once and stores nothing; every letter may be tried.
 void ReviewWindow::showVerdict()
 {
     m_question->showVerdict();
+    // The keys a to d answer also between passes, while no item is on show.
+    if (m_phase == Phase::Reviewing)
+        m_explanation->offer();
 }
 
 void ReviewWindow::showSolution()
 {
     m_solution->setVisible(true);
+    m_explanation->offer();
     showFocus(m_firstButton);
 }
 
@@ -175,6 +199,7 @@ void ReviewWindow::hideSolutionAndVerdict()
 {
     m_question->hideVerdict();
     m_solution->setVisible(false);
+    m_explanation->withdraw();
 }
 
 // The window's unload deletes the failed items; the next review is a new window with "&Start".

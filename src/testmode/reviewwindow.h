@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/explanations.h"
+#include "data/shownitem.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
@@ -10,6 +12,7 @@ class QPushButton;
 
 namespace zv {
 
+class ExplanationDisplay;
 class PositionDisplay;
 class QuestionPanel;
 class RecordSet;
@@ -54,6 +57,7 @@ private:
     void localizeReviewWindow();
 
     void showFailedItem(const RecordSet& row);
+    std::optional<Explanation> explanationOf(const ShownItem& item);
 
     // A pass over the failed items.
     void start();
@@ -89,9 +93,11 @@ private:
     QLabel* m_guessCaption; // Label21
     QLabel* m_guess; // Label23: the letter chosen in the test
     SolutionDisplay* m_solution; // Label19, Label20
+    ExplanationDisplay* m_explanation; // Command9 "Why?", Label24: below the design, after an answer
     PositionDisplay* m_position; // Label30 / Label31: the row's position over the failed items
     RecordSource* m_failedItems; // Data1, over hiba1
 
+    Phase m_phase = Phase::Ready;
     ReviewPass m_pass;
 };
 

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/datafilecheck.h"
+#include "data/explanations.h"
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "support/datafile.h"
@@ -45,6 +46,8 @@ TEST(DataFileCheck, RefusesAFileThatLacksATableFieldOrIndexAndSaysWhich)
         {"DROP INDEX sorrend; CREATE INDEX sorrend ON test1 (sorrend2)",
             "UNIQUE INDEX sorrend ON test1 (sorrend2)"},
         {"DROP INDEX sorszam", "INDEX sorszam ON test1 (sorszam)"},
+        {"CREATE TABLE magyarazat (sorszam INTEGER PRIMARY KEY, magyarazat_en TEXT)",
+            "magyarazat.magyarazat_hu"},
     };
     for (const AlteredSchema& c : cases) {
         const TestDataFile file({sampleQuestion(1, 1, "1", "a", 10)});
@@ -55,6 +58,14 @@ TEST(DataFileCheck, RefusesAFileThatLacksATableFieldOrIndexAndSaysWhich)
         EXPECT_EQ(error.file(), file.path()) << c.change;
         EXPECT_EQ(error.cause(), c.missing) << c.change;
     }
+}
+
+TEST(DataFileCheck, AcceptsAFileWithOrWithoutTheTableOfExplanations)
+{
+    const TestDataFile file({sampleQuestion(1, 1, "1", "a", 10)});
+    EXPECT_NO_THROW(Database::open(file.path()));
+    execute(openConnection(file.path()), explanationSchema);
+    EXPECT_NO_THROW(Database::open(file.path()));
 }
 
 TEST(DataFileCheck, AnEmptyFileLacksBothTables)

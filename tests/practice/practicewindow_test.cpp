@@ -3,6 +3,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "data/topics.h"
+#include "shell/explanationdisplay.h"
 #include "shell/geometry.h"
 
 #include <QFile>
@@ -21,7 +22,8 @@ TEST_F(PracticeWindowTest, LoadsWithOnlyStartCloseAndTheMenus)
 
     EXPECT_EQ(window->windowTitle(), "Zelvano Hungarian  ----  Practice");
     QWidget* client = window->findChild<QWidget*>("clientArea");
-    EXPECT_EQ(client->size(), twipsSize(9630, 6015));
+    // The design's 9630 x 6015 twips, with the strip of the explanation below it.
+    EXPECT_EQ(client->size(), twipsSize(9630, 6015 + ExplanationDisplay::stripHeight));
     EXPECT_EQ(window->height(), client->height() + window->findChild<QMenuBar*>()->sizeHint().height())
         << "the menu bar sits above the whole client area";
     EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
