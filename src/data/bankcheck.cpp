@@ -1,5 +1,6 @@
 #include "data/bankcheck.h"
 
+#include "data/fieldrules.h"
 #include "data/questionbank.h"
 #include "data/reshuffle.h"
 #include "data/topics.h"
@@ -16,8 +17,6 @@ namespace zv {
 
 namespace {
 
-const QStringList letters = {"A", "B", "C", "D"};
-
 constexpr size_t minimumBankSize = 550;
 constexpr int minimumPerTopic = 15;
 constexpr double minimumLevelShare = 0.25;
@@ -28,7 +27,7 @@ constexpr double sixthTolerance = 0.05;
 
 QString option(const QuestionRecord& q, const QString& letter)
 {
-    const int i = letters.indexOf(letter);
+    const int i = solutionLetters().indexOf(letter);
     return i < 0 ? QString() : QStringList {q.a, q.b, q.c, q.d}[i];
 }
 
@@ -59,11 +58,17 @@ BankFault bankFault(const QString& text)
 void addSentenceFaults(const QuestionRecord& q, BankFaults& faults)
 {
     const auto fault = [&](const QString& text) { faults.push_back(sentenceFault(q, text)); };
-    if (!(q.szint >= 1 && q.szint <= 3))
+    const std::vector<FieldFault> broken = fieldFaults(q);
+    const auto breaks = [&broken](FieldRule rule) {
+        return std::any_of(
+            broken.begin(), broken.end(), [rule](const FieldFault& field) { return field.rule == rule; });
+    };
+    // A shipped sentence fills its level, solution letter and order key: empty is as wrong as off the rule.
+    if (!q.szint || breaks(FieldRule::Level))
         fault(QStringLiteral("level \"%1\" is not 1, 2 or 3").arg(q.szint ? QString::number(*q.szint) : ""));
     if (!topicOf({q.kulcs1, q.kulcs2}) && !(q.kulcs1 >= "2" && q.kulcs1 <= "9"))
         fault(QStringLiteral("the topic codes \"%1\" \"%2\" name no topic").arg(q.kulcs1, q.kulcs2));
-    if (!letters.contains(q.felelet2))
+    if (q.felelet2.isEmpty() || breaks(FieldRule::SolutionLetter))
         fault(QStringLiteral("the solution letter \"%1\" is not A, B, C or D").arg(q.felelet2));
     else if (q.felelet1 != option(q, q.felelet2))
         fault(QStringLiteral("the solution text \"%1\" is not option %2 \"%3\"")
@@ -73,19 +78,16 @@ void addSentenceFaults(const QuestionRecord& q, BankFaults& faults)
     const QStringList options = {q.a, q.b, q.c, q.d};
     for (int i = 0; i < options.size(); ++i)
         if (options[i].isEmpty())
-            fault(QStringLiteral("option %1 is empty").arg(letters[i]));
+            fault(QStringLiteral("option %1 is empty").arg(solutionLetters()[i]));
     if (QSet<QString>(options.begin(), options.end()).size() != options.size())
         fault(QStringLiteral("the four options are not all different"));
-    if (!(q.sorrend2 >= lowestOrderKey && q.sorrend2 <= highestOrderKey))
+    if (!q.sorrend2 || breaks(FieldRule::OrderKey))
         fault(QStringLiteral("the order key \"%1\" is not within 1 to %2")
                   .arg(q.sorrend2 ? QString::number(*q.sorrend2) : "")
                   .arg(highestOrderKey));
-    const std::pair<const char*, const QString*> texts[]
-        = {{"kulcs1", &q.kulcs1}, {"kulcs2", &q.kulcs2}, {"felelet2", &q.felelet2}, {"felelet1", &q.felelet1},
-            {"mondat", &q.mondat}, {"a", &q.a}, {"b", &q.b}, {"c", &q.c}, {"d", &q.d}};
-    for (const auto& [name, text] : texts)
-        if (!fitsInCell(*text))
-            fault(QStringLiteral("%1 holds a TAB or a line break").arg(name));
+    for (const FieldFault& field : broken)
+        if (const QString what = textFaultText(field.rule); !what.isEmpty())
+            fault(QStringLiteral("%1 holds %2").arg(field.field, what));
 }
 
 // Sentence numbers run 1 to N in the bank's order, each once.
@@ -183,7 +185,7 @@ BankFaults spreadFaults(const std::vector<QuestionRecord>& questions)
             faults.push_back(bankFault(QStringLiteral("level %1 holds %2 of the sentences, less than %3")
                                            .arg(level)
                                            .arg(percent(share), percent(minimumLevelShare))));
-    for (const QString& letter : letters)
+    for (const QString& letter : solutionLetters())
         if (const double share = perLetter.value(letter) / total;
             share < minimumLetterShare || share > maximumLetterShare)
             faults.push_back(bankFault(

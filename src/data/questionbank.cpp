@@ -109,9 +109,16 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path)
     return questions;
 }
 
-bool fitsInCell(const QString& text)
+QString textFaultText(FieldRule rule)
 {
-    return !text.contains('\t') && !text.contains('\n') && !text.contains('\r');
+    switch (rule) {
+    case FieldRule::OneLine:
+        return QStringLiteral("a TAB or a line break");
+    case FieldRule::NoNul:
+        return QStringLiteral("a NUL character");
+    default:
+        return {};
+    }
 }
 
 QByteArray questionBankText(const std::vector<QuestionRecord>& questions)
@@ -120,11 +127,11 @@ QByteArray questionBankText(const std::vector<QuestionRecord>& questions)
     for (const QuestionRecord& q : questions) {
         const QStringList cells = cellsOf(q);
         for (int i = 0; i < cells.size(); ++i)
-            if (!fitsInCell(cells[i]))
-                throw QuestionBankError(QStringLiteral(
-                    "sentence %1: %2 holds a TAB or a line break, which the text form cannot carry")
-                                            .arg(cell(q.sorszam), bankColumns[i])
-                                            .toStdString());
+            if (const std::optional<FieldRule> rule = textFault(cells[i]))
+                throw QuestionBankError(
+                    QStringLiteral("sentence %1: %2 holds %3, which the text form cannot carry")
+                        .arg(cell(q.sorszam), bankColumns[i], textFaultText(*rule))
+                        .toStdString());
         text += cells.join('\t') + '\n';
     }
     return text.toUtf8();
