@@ -39,10 +39,4 @@ std::vector<QuestionRecord> readDataFileQuestions(const QString& path);
 // replaced only once the new one is complete; on failure it is left as it was.
 void writeDataFile(const QString& path, const std::vector<QuestionRecord>& questions);
 
-// Appends the sentences to test1, all in one transaction.
-void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions);
-
-// Appends failed items to hiba1, all in one transaction.
-void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items);
-
 } // namespace zv
