@@ -1,14 +1,12 @@
-#include "data/bankcheck.h"
+#include "bank/bankcheck.h"
 
+#include "bank/questionbank.h"
 #include "data/fieldrules.h"
-#include "data/questionbank.h"
 #include "data/reshuffle.h"
 #include "data/topics.h"
 
-#include <QFile>
 #include <QMap>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +40,6 @@ QString topicCodes(const TopicEntry& topic)
     return topic.kulcs2 ? kulcs1 + QStringLiteral(", kulcs2 \"%1\"").arg(topic.kulcs2) : kulcs1;
 }
 
-BankFault sentenceFault(const QuestionRecord& q, const QString& text)
-{
-    if (q.sorszam)
-        return {q.sorszam, text};
-    return {std::nullopt, QStringLiteral("a sentence without a number (\"%1\"): %2").arg(q.mondat, text)};
-}
-
 BankFault bankFault(const QString& text)
 {
     return {std::nullopt, text};
@@ -57,7 +48,7 @@ BankFault bankFault(const QString& text)
 // The faults of one sentence, read on its own.
 void addSentenceFaults(const QuestionRecord& q, BankFaults& faults)
 {
-    const auto fault = [&](const QString& text) { faults.push_back(sentenceFault(q, text)); };
+    const auto fault = [&](const QString& text) { faults.push_back(BankFault::inSentence(q, text)); };
     const std::vector<FieldFault> broken = fieldFaults(q);
     const auto breaks = [&broken](FieldRule rule) {
         return std::any_of(
@@ -97,7 +88,7 @@ void addNumberingFaults(const std::vector<QuestionRecord>& questions, BankFaults
     std::optional<int> previous;
     for (const QuestionRecord& q : questions) {
         if (!q.sorszam) {
-            faults.push_back(sentenceFault(q, "no sentence number"));
+            faults.push_back(BankFault::inSentence(q, "no sentence number"));
             continue;
         }
         if (uses[*q.sorszam]++ == 1)
@@ -126,16 +117,14 @@ void addNumberingFaults(const std::vector<QuestionRecord>& questions, BankFaults
             bankFault(QStringLiteral("sentence numbers start at 1, not %1").arg(uses.firstKey())));
 }
 
-// Whether the word stands in the text on its own, not as part of a longer word.
-bool standsIn(const QString& word, const QString& text)
-{
-    const QRegularExpression whole(
-        "(?<![\\p{L}\\p{N}])" + QRegularExpression::escape(word) + "(?![\\p{L}\\p{N}])",
-        QRegularExpression::UseUnicodePropertiesOption);
-    return text.contains(whole);
-}
-
 } // namespace
+
+BankFault BankFault::inSentence(const QuestionRecord& q, const QString& text)
+{
+    if (q.sorszam)
+        return {q.sorszam, text};
+    return {std::nullopt, QStringLiteral("a sentence without a number (\"%1\"): %2").arg(q.mondat, text)};
+}
 
 QString BankFault::describe() const
 {
@@ -208,7 +197,7 @@ BankFaults orderKeyFaults(const std::vector<QuestionRecord>& questions)
         if (!q.sorrend2)
             continue;
         if (holder.contains(*q.sorrend2))
-            faults.push_back(sentenceFault(q,
+            faults.push_back(BankFault::inSentence(q,
                 QStringLiteral("order key %1 is also held by sentence %2")
                     .arg(*q.sorrend2)
                     .arg(holder[*q.sorrend2])));
@@ -240,67 +229,6 @@ BankFaults contentFaults(const std::vector<QuestionRecord>& questions)
     for (const BankFaults& more : {spreadFaults(questions), orderKeyFaults(questions)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
-}
-
-QSet<QString> readSpellingAllowList(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw QuestionBankError(QStringLiteral("cannot read %1").arg(path).toStdString());
-    QSet<QString> allowed;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
-            allowed.insert(line.trimmed());
-    return allowed;
-}
-
-SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const QSet<QString>& allowed)
-{
-    QStringList solved;
-    for (const QuestionRecord& q : questions)
-        solved << QString(q.mondat).replace("...", q.felelet1);
-
-    SpellingCheck check;
-    // Fixed arguments, no shell: the bank's text only ever reaches Hunspell's input.
-    // The input is UTF-8 whatever the locale.
-    QProcess hunspell;
-    hunspell.start("hunspell", {"-d", "hu_HU", "-i", "UTF-8", "-l"});
-    if (!hunspell.waitForStarted()) {
-        check.notRunReason = QStringLiteral("hunspell is not installed");
-        return check;
-    }
-    hunspell.write(solved.join('\n').toUtf8() + '\n');
-    hunspell.closeWriteChannel();
-    if (!hunspell.waitForFinished(120000)) {
-        hunspell.kill();
-        hunspell.waitForFinished();
-        check.notRunReason = QStringLiteral("hunspell did not finish");
-        return check;
-    }
-    if (hunspell.exitStatus() != QProcess::NormalExit || hunspell.exitCode() != 0) {
-        check.notRunReason = QStringLiteral("hunspell -d hu_HU failed: %1")
-                                 .arg(QString::fromLocal8Bit(hunspell.readAllStandardError()).trimmed());
-        return check;
-    }
-    check.ran = true;
-
-    QStringList unknown;
-    for (const QString& word :
-        QString::fromUtf8(hunspell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        if (!allowed.contains(word) && !unknown.contains(word))
-            unknown << word;
-    for (const QString& word : unknown) {
-        bool found = false;
-        for (size_t i = 0; i < questions.size(); ++i)
-            if (standsIn(word, solved[int(i)])) {
-                check.faults.push_back(
-                    sentenceFault(questions[i], QStringLiteral("unknown word \"%1\"").arg(word)));
-                found = true;
-            }
-        if (!found)
-            check.faults.push_back(bankFault(QStringLiteral("unknown word \"%1\"").arg(word)));
-    }
-    return check;
 }
 
 } // namespace zv

@@ -1,4 +1,4 @@
-#include "data/questionbank.h"
+#include "bank/questionbank.h"
 
 #include "data/schema.h"
 

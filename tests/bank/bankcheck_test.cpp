@@ -1,4 +1,5 @@
-#include "data/bankcheck.h"
+#include "bank/bankcheck.h"
+#include "bank/spelling.h"
 #include "data/topics.h"
 
 #include "support/datafile.h"
