@@ -5,6 +5,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/binding.h"
+#include "shell/designlabels.h"
 #include "shell/look.h"
 #include "shell/menus.h"
 
@@ -22,62 +23,6 @@ namespace {
 
 const QColor teal(0, 128, 128);
 const QColor darkTeal(0, 64, 64);
-
-template<class Box> Box* newBox(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->hide();
-    return box;
-}
-
-// The number, level and solution-letter boxes: white on dark teal, MS Sans Serif bold.
-QLineEdit* valueBox(QWidget* parent, const char* name, const QRect& place, qreal points, Qt::Alignment align)
-{
-    auto* box = newBox<QLineEdit>(parent, name, place);
-    box->setAlignment(align);
-    box->setFont(designFont("MS Sans Serif", points, true));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, darkTeal);
-    palette.setColor(QPalette::Text, Qt::white);
-    box->setPalette(palette);
-    return box;
-}
-
-// The option and solution-text boxes: Times New Roman 12 bold on the window colour.
-QLineEdit* textBox(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* box = newBox<QLineEdit>(parent, name, place);
-    box->setFont(designFont("Times New Roman", 12, true));
-    return box;
-}
-
-// "Level:", "Topic:" and "Solution:": white, bold, sized to their text.
-QLabel* captionLabel(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(designFont("MS Sans Serif", 9.75, true));
-    paintLabel(label, teal, Qt::white, false);
-    label->hide();
-    return label;
-}
-
-// A bordered, centred label white on dark teal: the topic and the letter tags.
-QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& place, qreal points)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(designFont("MS Sans Serif", points, true));
-    paintLabel(label, darkTeal, Qt::white, true);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -102,39 +47,40 @@ EditorWindow::~EditorWindow() = default;
 void EditorWindow::buildBoxes()
 {
     QWidget* client = clientArea();
-    m_numberBox = valueBox(client, "Text1", twipsRect(120, 960, 735, 420), 12, Qt::AlignRight);
-    m_levelBox = valueBox(client, "Text2", twipsRect(1560, 240, 615, 480), 13.5, Qt::AlignCenter);
-    m_sentenceBox = newBox<QPlainTextEdit>(client, "Text3", twipsRect(1080, 960, 8415, 735));
-    m_sentenceBox->setFont(designFont("Times New Roman", 12, true));
+    m_numberBox = valueBox(client, "Text1", twipsRect(120, 960, 735, 420), darkTeal, 12, Qt::AlignRight);
+    m_levelBox = valueBox(client, "Text2", twipsRect(1560, 240, 615, 480), darkTeal, 13.5, Qt::AlignCenter);
+    m_sentenceBox = textBox<QPlainTextEdit>(client, "Text3", twipsRect(1080, 960, 8415, 735));
     m_sentenceBox->setTabChangesFocus(true);
     m_optionBoxes = {textBox(client, "Text4", twipsRect(600, 1920, 4095, 420)),
         textBox(client, "Text5", twipsRect(600, 2400, 4095, 420)),
         textBox(client, "Text6", twipsRect(5280, 1920, 4215, 420)),
         textBox(client, "Text7", twipsRect(5280, 2400, 4215, 420))};
     m_solutionTextBox = textBox(client, "Text8", twipsRect(3600, 3000, 4455, 420));
-    m_solutionLetterBox = valueBox(client, "Text10", twipsRect(3000, 3000, 495, 420), 12, Qt::AlignCenter);
+    m_solutionLetterBox
+        = valueBox(client, "Text10", twipsRect(3000, 3000, 495, 420), darkTeal, 12, Qt::AlignCenter);
 }
 
 void EditorWindow::buildLabels()
 {
     QWidget* client = clientArea();
-    m_numberDot = new QLabel(".", client);
-    m_numberDot->setObjectName("Label7");
-    m_numberDot->setGeometry(twipsRect(840, 1080, 255, 255));
+    m_numberDot = hiddenLabel(client, "Label7", twipsRect(840, 1080, 255, 255), ".");
     m_numberDot->setAlignment(Qt::AlignCenter);
     m_numberDot->setFont(designFont("MS Sans Serif", 12, true));
-    m_numberDot->hide();
-    m_levelCaption = captionLabel(client, "Label6", twipsRect(810, 240, 645, 240));
-    m_topicCaption = captionLabel(client, "Label11", twipsRect(2820, 240, 675, 240));
-    m_topic = fieldLabel(client, "Label10", twipsRect(3600, 240, 5655, 495), 13.5);
+    // "Level:", "Topic:" and "Solution:", sized to their text.
+    const QFont captionFont = designFont("MS Sans Serif", 9.75, true);
+    m_levelCaption = captionLabel(client, "Label6", twipsRect(810, 240, 645, 240), teal);
+    m_topicCaption = captionLabel(client, "Label11", twipsRect(2820, 240, 675, 240), teal);
+    m_solutionCaption = captionLabel(client, "Label5", twipsRect(1980, 3120, 915, 240), teal);
+    for (QLabel* caption : {m_levelCaption, m_topicCaption, m_solutionCaption})
+        caption->setFont(captionFont);
+    m_topic = valueLabel(client, "Label10", twipsRect(3600, 240, 5655, 495), darkTeal, 13.5);
     const char* tagNames[] = {"Label1", "Label2", "Label3", "Label4"};
     const QRect tagPlaces[] = {twipsRect(120, 1920, 375, 375), twipsRect(120, 2400, 375, 375),
         twipsRect(4800, 1920, 375, 375), twipsRect(4800, 2400, 375, 375)};
     for (int i = 0; i < 4; ++i) {
-        m_optionTags[i] = fieldLabel(client, tagNames[i], tagPlaces[i], 12);
+        m_optionTags[i] = valueLabel(client, tagNames[i], tagPlaces[i], darkTeal, 12);
         m_optionTags[i]->setText(QString(QChar(u'A' + i)));
     }
-    m_solutionCaption = captionLabel(client, "Label5", twipsRect(1980, 3120, 915, 240));
 }
 
 void EditorWindow::buildButtons()
