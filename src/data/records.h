@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -38,6 +39,15 @@ struct FailedItemRecord {
 // The fields of test1, in the order of its columns.
 inline constexpr std::array<const char*, 12> questionFields {
     "sorszam", "mondat", "a", "b", "c", "d", "felelet1", "felelet2", "szint", "kulcs1", "kulcs2", "sorrend2"};
+
+// The position of a field in questionFields, by its name as test1 spells it.
+constexpr int questionFieldIndex(std::string_view field)
+{
+    for (int i = 0; i < int(questionFields.size()); ++i)
+        if (questionFields[i] == field)
+            return i;
+    return -1;
+}
 
 // A sentence's fields in the order of questionFields, as the store holds them:
 // null for an empty field, a whole number or a text.

@@ -1,20 +1,23 @@
+// The database editor window (Form1), the maintainer's way to change the
+// question table test1 inside the program: it shows one sentence at a time in
+// boxes, browses the table with First, Previous, Next and Last, and holds the
+// steps of editorchanges.cpp (saving what was typed, New, Delete, topic
+// filing, leaving) and editorsearch.cpp (Find first and Find next).
+
 #include "editor/editorwindow.h"
 
 #include "data/records.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/binding.h"
 #include "shell/designlabels.h"
 #include "shell/look.h"
 #include "shell/menus.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace zv {
@@ -29,36 +32,20 @@ const QColor darkTeal(0, 64, 64);
 EditorWindow::EditorWindow()
     : TaskWindow(designName)
     , m_source(new RecordSource("test1", this))
+    , m_form(clientArea())
 {
     m_source->setObjectName("Data1");
     setBackground(teal);
     setFont(designFont("MS Sans Serif", 8.25, true));
-    buildBoxes();
     buildLabels();
     buildButtons();
     buildMenus();
-    bindBoxes();
     setClientSize(twipsSize(9645, 6030));
     connectControls();
+    showPhase(Phase::Loaded);
 }
 
 EditorWindow::~EditorWindow() = default;
-
-void EditorWindow::buildBoxes()
-{
-    QWidget* client = clientArea();
-    m_numberBox = valueBox(client, "Text1", twipsRect(120, 960, 735, 420), darkTeal, 12, Qt::AlignRight);
-    m_levelBox = valueBox(client, "Text2", twipsRect(1560, 240, 615, 480), darkTeal, 13.5, Qt::AlignCenter);
-    m_sentenceBox = textBox<QPlainTextEdit>(client, "Text3", twipsRect(1080, 960, 8415, 735));
-    m_sentenceBox->setTabChangesFocus(true);
-    m_optionBoxes = {textBox(client, "Text4", twipsRect(600, 1920, 4095, 420)),
-        textBox(client, "Text5", twipsRect(600, 2400, 4095, 420)),
-        textBox(client, "Text6", twipsRect(5280, 1920, 4215, 420)),
-        textBox(client, "Text7", twipsRect(5280, 2400, 4215, 420))};
-    m_solutionTextBox = textBox(client, "Text8", twipsRect(3600, 3000, 4455, 420));
-    m_solutionLetterBox
-        = valueBox(client, "Text10", twipsRect(3000, 3000, 495, 420), darkTeal, 12, Qt::AlignCenter);
-}
 
 void EditorWindow::buildLabels()
 {
@@ -98,10 +85,8 @@ void EditorWindow::buildButtons()
     m_deleteButton = designButton(client, "Command4", twipsRect(7080, 4680, 2175, 495));
     m_closeButton = designButton(client, "Command2", twipsRect(7080, 5160, 2175, 495));
     for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_lastButton, m_newButton,
-             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton}) {
+             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton})
         button->setFont(designFont("MS Sans Serif", 9.75, true));
-        button->hide();
-    }
 }
 
 void EditorWindow::buildMenus()
@@ -115,17 +100,6 @@ void EditorWindow::buildMenus()
     // The first item keeps its check mark whatever topic the sentence on show has.
     m_topicItems[0]->setChecked(true);
     menuBar()->addMenu(m_topicMenu);
-}
-
-void EditorWindow::bindBoxes()
-{
-    bindTextBox(m_source, m_numberBox, "Sorszam");
-    bindTextBox(m_source, m_levelBox, "szint");
-    bindTextBox(m_source, m_sentenceBox, "mondat");
-    for (std::size_t i = 0; i < optionFields.size(); ++i)
-        bindTextBox(m_source, m_optionBoxes[i], optionFields[i]);
-    bindTextBox(m_source, m_solutionTextBox, "felelet1");
-    bindTextBox(m_source, m_solutionLetterBox, "felelet2");
 }
 
 void EditorWindow::connectControls()
@@ -186,10 +160,27 @@ RecordSet& EditorWindow::rows()
     return m_source->recordset();
 }
 
-std::array<QLineEdit*, 8> EditorWindow::lineBoxes() const
+std::vector<QWidget*> EditorWindow::startedControls() const
 {
-    return {m_numberBox, m_levelBox, m_optionBoxes[0], m_optionBoxes[1], m_optionBoxes[2], m_optionBoxes[3],
-        m_solutionTextBox, m_solutionLetterBox};
+    std::vector<QWidget*> controls {m_optionTags.begin(), m_optionTags.end()};
+    const std::array<QWidget*, 9> boxes = m_form.boxes();
+    controls.insert(controls.end(), boxes.begin(), boxes.end());
+    controls.insert(controls.end(),
+        {m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_newButton, m_closeButton,
+            m_previousButton, m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton,
+            m_findNextButton});
+    return controls;
+}
+
+void EditorWindow::showPhase(Phase phase)
+{
+    m_phase = phase;
+    // Start shows once; from then on every other control does, for the rest of the window's life.
+    const bool started = phase != Phase::Loaded;
+    for (QWidget* control : startedControls())
+        control->setVisible(started);
+    // Hidden after the others show, so that its focus passes on to First.
+    m_startButton->setVisible(!started);
 }
 
 void EditorWindow::openTableHandle()
@@ -210,14 +201,7 @@ void EditorWindow::start()
         recordSourceFailed(error);
         return;
     }
-    for (QWidget* control :
-        std::initializer_list<QWidget*> {m_optionTags[0], m_optionTags[1], m_optionTags[2], m_optionTags[3],
-            m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_numberBox, m_levelBox,
-            m_sentenceBox, m_optionBoxes[0], m_optionBoxes[1], m_optionBoxes[2], m_optionBoxes[3],
-            m_solutionTextBox, m_solutionLetterBox, m_newButton, m_closeButton, m_previousButton,
-            m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton, m_findNextButton})
-        control->show();
-    m_startButton->hide();
+    showPhase(Phase::Browsing);
     showRecordTopic();
 }
 
@@ -225,7 +209,6 @@ void EditorWindow::moveCursor(bool (RecordSet::*beyondEnd)() const, void (Record
 {
     if (!saveTypedChanges())
         return;
-    m_editFlag = 0;
     try {
         if (!(rows().*beyondEnd)())
             (rows().*step)();
@@ -249,10 +232,26 @@ void EditorWindow::followCurrentRow()
 {
     // Standing before the first or after the last sentence, the boxes show the
     // last one they showed; typing there would go nowhere, so they take no input.
-    const bool editable = rows().hasCurrentRow() || rows().isEditing();
-    for (QLineEdit* box : lineBoxes())
-        box->setReadOnly(!editable);
-    m_sentenceBox->setReadOnly(!editable);
+    if (!rows().hasCurrentRow()) {
+        m_form.setEditable(false);
+        return;
+    }
+    showSentence(currentSentence());
+}
+
+void EditorWindow::showSentence(const QuestionRecord& sentence)
+{
+    m_shown = sentence;
+    m_form.show(sentence);
+    m_form.setEditable(true);
+}
+
+QuestionRecord EditorWindow::currentSentence()
+{
+    QuestionValues values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = rows().value(questionFields[i]);
+    return questionRecord(values);
 }
 
 void EditorWindow::chooseFont()
