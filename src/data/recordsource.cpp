@@ -16,7 +16,7 @@ void RecordSource::open()
     RecordSet rows = m_readOnly ? database.openSnapshot(m_table) : database.openDynaset(m_table);
     m_database = std::move(database);
     m_recordset = std::move(rows);
-    m_recordset->setObserver([this] { saveChanges(); }, [this] { showCurrentRow(); });
+    m_recordset->setObserver([this] { showCurrentRow(); });
     showCurrentRow();
 }
 
@@ -36,13 +36,7 @@ Database& RecordSource::database()
 
 void RecordSource::bindDisplay(const QString& field, std::function<void(const QString&)> show)
 {
-    m_bindings.append({field, std::move(show), {}});
-}
-
-void RecordSource::bindEditor(const QString& field, std::function<void(const QString&)> show,
-    std::function<std::optional<QString>()> takeChange)
-{
-    m_bindings.append({field, std::move(show), std::move(takeChange)});
+    m_bindings.append({field, std::move(show)});
 }
 
 void RecordSource::showCurrentRow()
@@ -53,29 +47,6 @@ void RecordSource::showCurrentRow()
         for (const Binding& binding : std::as_const(m_bindings))
             binding.show(rows.text(binding.field));
     emit currentChanged();
-}
-
-void RecordSource::saveChanges()
-{
-    RecordSet& rows = recordset();
-    bool changed = false;
-    for (const Binding& binding : std::as_const(m_bindings)) {
-        if (!binding.takeChange)
-            continue;
-        const std::optional<QString> text = binding.takeChange();
-        if (!text)
-            continue;
-        if (!rows.isEditing())
-            rows.edit();
-        rows.setValue(binding.field, text->isEmpty() ? QVariant() : QVariant(*text));
-        changed = true;
-    }
-    if (!changed && !rows.isEditing())
-        return;
-    rows.update();
-    // A saved new row goes to the end, and the row current before it is current
-    // again: the bound controls show that row, not the one just saved.
-    showCurrentRow();
 }
 
 } // namespace zv

@@ -6,14 +6,13 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace zv {
 
 // A window's data control: a table named when the window is built, a data
 // file given in the window's load handling, opened when loading has finished.
-// Controls bound to it by field name follow its current row; editing controls
-// hand their changes back, and the change is saved when the source leaves the row.
+// Controls bound to it by field name follow its current row. It saves nothing
+// of its own accord: a window that changes a row writes it through recordset().
 class RecordSource : public QObject {
     Q_OBJECT
 
@@ -37,14 +36,6 @@ public:
 
     // `show` receives the field's text whenever the current row changes.
     void bindDisplay(const QString& field, std::function<void(const QString&)> show);
-    // As bindDisplay; `takeChange` returns the control's edited text once, or nothing.
-    void bindEditor(const QString& field, std::function<void(const QString&)> show,
-        std::function<std::optional<QString>()> takeChange);
-
-    // Saves what the bound editors changed in the current row (also done before
-    // every move); the bound controls then show the current row. Throws StoreError
-    // when the store rejects the row: the edit stays open and nothing is saved.
-    void saveChanges();
 
 signals:
     void currentChanged();
@@ -53,7 +44,6 @@ private:
     struct Binding {
         QString field;
         std::function<void(const QString&)> show;
-        std::function<std::optional<QString>()> takeChange;
     };
 
     void showCurrentRow();

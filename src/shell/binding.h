@@ -3,18 +3,13 @@
 #include <QString>
 
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace zv {
 
 class RecordSource;
 
-// Binds a control to a field of a record source, one line per control:
-// the control shows the field of the source's current row, and a text box's
-// typed change is saved when the source leaves the row.
+// Binds a label to a field of a record source, one line per label: the label
+// shows the field of the source's current row.
 void bindLabel(RecordSource* source, QLabel* label, const QString& field);
-void bindTextBox(RecordSource* source, QLineEdit* box, const QString& field);
-void bindTextBox(RecordSource* source, QPlainTextEdit* box, const QString& field);
 
 } // namespace zv

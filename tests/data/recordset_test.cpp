@@ -257,28 +257,20 @@ TEST_F(RecordStore, WritesToARowThatAnotherProgramDeletedReportTheRowGone)
     EXPECT_EQ(db.openSnapshot("test1").recordCount(), 1);
 }
 
-TEST_F(RecordStore, RecordSourceBindingsFollowTheRowAndSaveEditsOnLeaving)
+TEST_F(RecordStore, RecordSourceBindingsFollowTheRow)
 {
     RecordSource source("test1", nullptr);
     source.setDatabaseName(file.path());
     QString shown;
-    std::optional<QString> typed;
     source.bindDisplay("mondat", [&](const QString& text) { shown = text; });
-    source.bindEditor(
-        "a", [](const QString&) {}, [&] { return std::exchange(typed, std::nullopt); });
     EXPECT_STORE_ERROR(source.recordset(), Kind::NoCurrentRow);
 
     source.open();
     EXPECT_EQ(shown, "Sentence 2 ...");
     source.recordset().moveNext();
     EXPECT_EQ(shown, "Sentence 5 ...");
-
-    typed = "edited";
-    source.recordset().moveNext();
     source.refresh();
     EXPECT_EQ(shown, "Sentence 2 ...");
-    source.recordset().moveNext();
-    EXPECT_EQ(source.recordset().text("a"), "edited");
 }
 
 } // namespace

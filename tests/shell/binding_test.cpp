@@ -5,44 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
 
 using namespace zv;
 using zv::testing::sampleQuestion;
 
-TEST(Binding, BoundControlsFollowTheRowAndTypedTextIsSavedOnLeaving)
+TEST(Binding, BoundLabelsFollowTheRow)
 {
     zv::testing::TestDataFile file({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
     QWidget window;
     auto* sentence = new QLabel(&window);
-    auto* optionA = new QLineEdit(&window);
-    auto* solution = new QPlainTextEdit(&window);
+    auto* optionA = new QLabel(&window);
     RecordSource source("test1", &window);
     source.setDatabaseName(file.path());
     bindLabel(&source, sentence, "mondat");
-    bindTextBox(&source, optionA, "a");
-    bindTextBox(&source, solution, "felelet1");
+    bindLabel(&source, optionA, "a");
     source.open();
     EXPECT_EQ(sentence->text(), "Sentence 1 ...");
     EXPECT_EQ(optionA->text(), "a1");
 
-    optionA->setFocus();
-    optionA->selectAll();
-    QTest::keyClicks(optionA, "alma");
-    solution->setPlainText("körte"); // QTest types ASCII only; mark it typed as typing does
-    solution->document()->setModified(true);
     source.recordset().moveNext();
     EXPECT_EQ(sentence->text(), "Sentence 2 ...");
     EXPECT_EQ(optionA->text(), "a2");
-
-    source.recordset().movePrevious();
-    EXPECT_EQ(optionA->text(), "alma");
-    EXPECT_EQ(solution->toPlainText(), "körte");
-    source.recordset().moveNext(); // nothing typed: nothing written
-    source.refresh();
-    EXPECT_EQ(source.recordset().text("a"), "alma");
 }
 
 TEST(Binding, PastEitherEndBoundControlsKeepTheRowTheyShowedAndTheStepBackLandsOnIt)
@@ -50,11 +33,11 @@ TEST(Binding, PastEitherEndBoundControlsKeepTheRowTheyShowedAndTheStepBackLandsO
     zv::testing::TestDataFile file({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
     QWidget window;
     auto* sentence = new QLabel(&window);
-    auto* optionA = new QLineEdit(&window);
+    auto* optionA = new QLabel(&window);
     RecordSource source("test1", &window);
     source.setDatabaseName(file.path());
     bindLabel(&source, sentence, "mondat");
-    bindTextBox(&source, optionA, "a");
+    bindLabel(&source, optionA, "a");
     source.open();
     RecordSet& rows = source.recordset();
 
