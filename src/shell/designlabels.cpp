@@ -2,6 +2,8 @@
 
 #include "shell/look.h"
 
+#include <QLineEdit>
+
 namespace zv {
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRect>
 #include <QString>
+
+class QLineEdit;
 
 namespace zv {
 
