@@ -5,8 +5,9 @@
 
 #include "app/application.h"
 #include "data/runvalues.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "shell/window.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <benchmark/benchmark.h>

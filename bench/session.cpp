@@ -11,8 +11,9 @@
 
 #include "app/application.h"
 #include "data/paths.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "shell/pictures.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "shell/look.h"
+#include "shell/appearance.h"
 
 #include <gtest/gtest.h>
 

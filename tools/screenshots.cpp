@@ -7,8 +7,10 @@
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/runvalues.h"
+#include "shell/appearance.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <QAction>

@@ -7,13 +7,15 @@
 #include "editor/editorwindow.h"
 #include "practice/practicewindow.h"
 #include "shell/aboutwindow.h"
+#include "shell/appearance.h"
 #include "shell/backdropwindow.h"
 #include "shell/dialogs.h"
 #include "shell/howtowindow.h"
 #include "shell/languagewindow.h"
-#include "shell/look.h"
 #include "shell/mainwindow.h"
 #include "shell/pictures.h"
+#include "shell/windowflow.h"
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "testmode/reviewwindow.h"
 #include "testmode/testwindow.h"
@@ -60,7 +62,7 @@ void afterFirstPaint(QWidget* window, std::function<void()> then)
 
 } // namespace
 
-void registerProgramWindows()
+WindowFlow& registerProgramWindows()
 {
     WindowRegistry& registry = windowRegistry();
     registry.registerWindow(windows::lang, [] { return new LanguageWindow; });
@@ -72,6 +74,9 @@ void registerProgramWindows()
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
     registry.registerWindow(windows::sptest, [] { return new TestWindow; });
     registry.registerWindow(windows::hibatst, [] { return new ReviewWindow; });
+    static WindowFlow flow(registry);
+    registry.onCreate([](Window& window) { flow.follow(window); });
+    return flow;
 }
 
 namespace {
@@ -142,8 +147,7 @@ int runProgram(int argc, char* argv[])
     if (!provideDataFile())
         return 1;
     installStartupProbe(windows::lang);
-    registerProgramWindows();
-    Window* first = windowRegistry().show(windows::lang);
+    Window* first = registerProgramWindows().start();
     // The icon is drawn in three sizes; the first frame does not wait for it.
     afterFirstPaint(first, [] { QApplication::setWindowIcon(programIcon()); });
     return app.exec();

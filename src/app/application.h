@@ -5,7 +5,10 @@ namespace zv {
 // Starts the program: the language window first, then the event loop.
 int runProgram(int argc, char* argv[]);
 
-// Tells the window registry how to create each of the program's windows.
-void registerProgramWindows();
+class WindowFlow;
+
+// Tells the window registry how to create each of the program's windows, and
+// has the window flow carry out the moves each one asks for.
+WindowFlow& registerProgramWindows();
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "data/sqlite.h"
 
+#include <QChar>
 #include <QString>
 #include <QVariant>
 
@@ -61,6 +62,12 @@ void insertQuestions(const Connection& connection, const std::vector<QuestionRec
 // Appends failed items to hiba1, all in one transaction.
 void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items);
 
+// The letter a failed item keeps: the learner's, or "0" for an item left unanswered.
+inline QString failedItemLetter(const std::optional<QChar>& chosen)
+{
+    return chosen ? QString(*chosen) : QStringLiteral("0");
+}
+
 // The fields of the options A to D, in both tables.
 inline constexpr std::array<const char*, 4> optionFields {"a", "b", "c", "d"};
 
@@ -69,7 +76,7 @@ inline constexpr std::array<const char*, 4> optionFields {"a", "b", "c", "d"};
 inline FailedItemRecord placeholderFailedItem()
 {
     FailedItemRecord placeholder;
-    placeholder.hiba = "0";
+    placeholder.hiba = failedItemLetter(std::nullopt);
     placeholder.mondat = "";
     return placeholder;
 }

@@ -34,9 +34,9 @@ Database& RecordSource::database()
     return *m_database;
 }
 
-void RecordSource::bindDisplay(const QString& field, std::function<void(const QString&)> show)
+void RecordSource::bindRow(std::function<void(const RecordSet&)> show)
 {
-    m_bindings.append({field, std::move(show)});
+    m_rowViews.append(std::move(show));
 }
 
 void RecordSource::showCurrentRow()
@@ -44,8 +44,8 @@ void RecordSource::showCurrentRow()
     RecordSet& rows = *m_recordset;
     // Standing before the first or after the last row, bound controls keep what they show.
     if (rows.hasCurrentRow() || rows.isEditing())
-        for (const Binding& binding : std::as_const(m_bindings))
-            binding.show(rows.text(binding.field));
+        for (const auto& show : std::as_const(m_rowViews))
+            show(rows);
     emit currentChanged();
 }
 

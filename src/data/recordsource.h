@@ -6,13 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zv {
 
 // A window's data control: a table named when the window is built, a data
 // file given in the window's load handling, opened when loading has finished.
-// Controls bound to it by field name follow its current row. It saves nothing
-// of its own accord: a window that changes a row writes it through recordset().
+// Views bound to it follow its current row. It saves nothing of its own accord:
+// a window that changes a row writes it through recordset().
 class RecordSource : public QObject {
     Q_OBJECT
 
@@ -34,18 +35,13 @@ public:
     RecordSet& recordset();
     Database& database();
 
-    // `show` receives the field's text whenever the current row changes.
-    void bindDisplay(const QString& field, std::function<void(const QString&)> show);
+    // `show` receives the row whenever the current row changes.
+    void bindRow(std::function<void(const RecordSet&)> show);
 
 signals:
     void currentChanged();
 
 private:
-    struct Binding {
-        QString field;
-        std::function<void(const QString&)> show;
-    };
-
     void showCurrentRow();
 
     QString m_table;
@@ -53,7 +49,7 @@ private:
     bool m_readOnly = false;
     std::optional<Database> m_database;
     std::optional<RecordSet> m_recordset;
-    QList<Binding> m_bindings;
+    QList<std::function<void(const RecordSet&)>> m_rowViews;
 };
 
 } // namespace zv

@@ -10,8 +10,10 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 
 #include <QAction>
@@ -30,7 +32,7 @@ const QColor darkTeal(0, 64, 64);
 } // namespace
 
 EditorWindow::EditorWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"})
     , m_source(new RecordSource("test1", this))
     , m_form(clientArea())
 {
@@ -91,7 +93,7 @@ void EditorWindow::buildButtons()
 
 void EditorWindow::buildMenus()
 {
-    buildTasksMenu();
+    buildTasksMenu(Move::ToEditor);
     m_optionsMenu = newMenu(this, "mnuOptions");
     m_fontsItem = newItem(m_optionsMenu, "mnuFonts");
     menuBar()->addMenu(m_optionsMenu);
@@ -118,7 +120,7 @@ void EditorWindow::connectControls()
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
     connect(m_findNextButton, &QPushButton::clicked, this, &EditorWindow::findNext);
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(windows::mainform); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_fontsItem, &QAction::triggered, this, &EditorWindow::chooseFont);
     for (int i = 0; i < topicCount; ++i)
         connect(m_topicItems[i], &QAction::triggered, this, [this, i] { fileSentenceUnder(i); });

@@ -5,7 +5,7 @@
 #include "data/topics.h"
 #include "editor/sentenceform.h"
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 #include <functional>
@@ -38,7 +38,7 @@ public:
 
 protected:
     void load() override;
-    void closeRequested() override { leaveFor(windows::mainform); }
+    void closeRequested() override { leaveFor(Move::ToMainWindow); }
     bool readyToLeave() override;
 
 private:

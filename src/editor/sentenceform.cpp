@@ -1,7 +1,7 @@
 #include "editor/sentenceform.h"
 
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

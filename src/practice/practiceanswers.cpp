@@ -5,8 +5,9 @@
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
-#include "shell/look.h"
+#include "shell/focus.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,29 +17,36 @@ namespace zv {
 
 namespace {
 
-// The solution, number and level are turned into text directly, which an empty field cannot be.
-QString fieldText(const RecordSet& row, const char* field)
+// The solution, number and level are shown as they are, which an empty field cannot be.
+QString filledText(const QString& text, const char* field)
 {
-    const QVariant value = row.value(field);
-    if (value.isNull())
+    if (text.isNull())
         throw emptyFieldError(field);
-    return value.toString();
+    return text;
+}
+
+QString filledText(const std::optional<int>& number, const char* field)
+{
+    if (!number)
+        throw emptyFieldError(field);
+    return QString::number(*number);
 }
 
 } // namespace
 
-// Fills the labels field by field, so a failing field leaves the later labels as they were.
+// The sentence goes on show whole; the window's own labels follow field by field, so a
+// failing field leaves the later labels as they were.
 void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
 {
+    const ShownItem item = ShownItem::ofQuestion(row);
     if (level == LevelCopy::First)
-        m_level->setText(fieldText(row, "szint"));
-    m_question->showSentence(row);
-    m_question->solutionLetterLabel()->setText(fieldText(row, "felelet2"));
-    m_solutionLetter->setText(fieldText(row, "felelet2"));
-    m_solutionText->setText(fieldText(row, "felelet1"));
-    m_recordNumber->setText(fieldText(row, "sorszam"));
+        m_level->setText(filledText(item.level, "szint"));
+    m_question->showItem(item, QuestionPanel::Texts::AfterBlank);
+    m_solution->setLetter(filledText(item.solutionLetter, "felelet2"));
+    m_solution->setText(filledText(item.solutionText, "felelet1"));
+    m_recordNumber->setText(filledText(item.number, "sorszam"));
     if (level == LevelCopy::Last)
-        m_level->setText(fieldText(row, "szint"));
+        m_level->setText(filledText(item.level, "szint"));
 }
 
 void PracticeWindow::previewKey(QKeyEvent* event)
@@ -55,20 +63,22 @@ void PracticeWindow::showVerdict()
 
 void PracticeWindow::showSolution()
 {
-    m_solutionText->show();
-    m_solutionLetter->show();
+    m_solution->setVisible(true);
     // Solution is visible only with the Next button of the mode.
     focusNextButton();
 }
 
 void PracticeWindow::focusNextButton()
 {
-    showFocusOnFirstShown({m_nextButton, m_randomNextButton});
+    if (m_phase == Phase::Random)
+        showFocus(m_randomNextButton);
+    else if (m_phase != Phase::Loaded)
+        showFocus(m_nextButton);
 }
 
 void PracticeWindow::focusNextButtonOnceStarted()
 {
-    if (m_startButton->isHidden())
+    if (isStarted())
         focusNextButton();
 }
 
@@ -87,8 +97,7 @@ void PracticeWindow::showRecordNumber()
 
 void PracticeWindow::hideSolutionAndVerdict()
 {
-    m_solutionText->hide();
-    m_solutionLetter->hide();
+    m_solution->setVisible(false);
     m_question->hideVerdict();
 }
 

@@ -5,6 +5,7 @@
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 
 #include <QLabel>
@@ -20,10 +21,9 @@ void PracticeWindow::countSelection()
     m_selectionSize = set.recordCount();
     set.moveFirst();
     m_positionCounter = 1;
-    m_position->setText("1");
-    m_selectionSizeLabel->setText(QString::number(m_selectionSize));
-    for (QLabel* label : {m_position, m_selectionSizeLabel, m_slash})
-        label->show();
+    m_position->setPosition(1);
+    m_position->setSize(m_selectionSize);
+    m_position->setVisible(true);
 }
 
 // The exercise's own step: counts the item and, after the last sentence, starts the
@@ -31,7 +31,7 @@ void PracticeWindow::countSelection()
 void PracticeWindow::nextInOrder()
 {
     m_question->clearChoice();
-    ++itemCount;
+    ++m_run.itemCount;
     showItemCount();
     hideSolutionAndVerdict();
     try {
@@ -45,7 +45,7 @@ void PracticeWindow::nextInOrder()
                 ++m_positionCounter;
         } else {
             showMessage(uiText(80), MessageIcon::Critical);
-            --itemCount;
+            --m_run.itemCount;
             showItemCount();
             countSelection();
         }
@@ -124,12 +124,12 @@ void PracticeWindow::showAfterMove()
 
 void PracticeWindow::showPositionCounter()
 {
-    m_position->setText(QString::number(m_positionCounter));
+    m_position->setPosition(m_positionCounter);
 }
 
 void PracticeWindow::showItemCount()
 {
-    m_question->itemNumberLabel()->setText(QString::number(itemCount));
+    m_question->setItemNumber(m_run.itemCount);
 }
 
 // Each click opens the data file afresh and draws from the whole question table,
@@ -139,16 +139,15 @@ void PracticeWindow::drawRandomSentence()
 {
     try {
         m_practiceDb = Database::open(dbPath);
-        const std::optional<int> drawn = m_randomDraw.drawInto(randomTable, *m_practiceDb);
+        const std::optional<int> drawn = m_randomDraw.drawInto(m_run.randomTable, *m_practiceDb);
         if (!drawn) {
             showMessage(nothingToDrawText(), MessageIcon::Exclamation);
             return;
         }
-        randomRecordNo = float(*drawn);
         m_question->clearChoice();
-        ++itemCount;
+        ++m_run.itemCount;
         showItemCount();
-        showRecord(*randomTable, LevelCopy::Last);
+        showRecord(*m_run.randomTable, LevelCopy::Last);
         hideSolutionAndVerdict();
         focusNextButton();
     } catch (const StoreError& error) {

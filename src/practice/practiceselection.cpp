@@ -5,11 +5,13 @@
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
 #include "shell/menus.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,52 +22,52 @@ namespace zv {
 
 void PracticeWindow::chooseLevel(int item)
 {
-    m_orderedMode = true;
-    m_solutionLetter->hide();
-    m_question->rightVerdictLabel()->hide();
-    m_question->clearChoice();
-    m_level->show();
-    m_levelCaption->show();
-    m_topic->hide();
-    m_topicCaption->hide();
-    m_randomNextButton->hide();
-    m_nextButton->show();
-    focusNextButtonOnceStarted();
+    beginSelectionChoice(SelectionBy::Level);
     tickOnly(m_levelItems, std::size_t(item));
     const LevelChoice& level = levelChoices[item];
-    try {
-        m_practiceSet = orderedSelection(database(), level.filter);
-        m_practiceSet->moveFirst();
-        m_level->setText(level.shown);
-        // The chosen level stays in m_level rather than the sentence's own.
-        showRecord(*m_practiceSet, LevelCopy::None);
-        countSelection();
-    } catch (const StoreError& error) {
-        reportSelectionFailure(error);
-    }
+    // The chosen level stays in m_level rather than the sentence's own.
+    selectInOrder(
+        level.filter, [&] { m_level->setText(level.shown); }, LevelCopy::None);
 }
 
 void PracticeWindow::chooseTopic(int item)
 {
-    m_orderedMode = true;
-    m_solutionLetter->hide();
-    m_question->rightVerdictLabel()->hide();
-    m_question->clearChoice();
-    m_level->hide();
-    m_levelCaption->hide();
-    m_topic->show();
-    m_topicCaption->show();
-    m_randomNextButton->hide();
-    m_nextButton->show();
+    beginSelectionChoice(SelectionBy::Topic);
     showFirstToLastRow(true);
-    focusNextButtonOnceStarted();
     tickOnly(m_topicItems, std::size_t(item));
     const TopicEntry& topic = topicCatalogue()[item];
+    selectInOrder(
+        topic.filter, [&] { setAccessKeyCaption(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
+}
+
+// What a level and a topic choice do first: practice is ordered from now on, the solution
+// letter and a green verdict go with the choice, the caption of the choice takes the other's
+// place, and the ordered Next stands ready.
+void PracticeWindow::beginSelectionChoice(SelectionBy choice)
+{
+    m_orderedMode = true;
+    m_solution->hideLetter();
+    m_question->hideRightVerdict();
+    m_question->clearChoice();
+    const bool byLevel = choice == SelectionBy::Level;
+    m_level->setVisible(byLevel);
+    m_levelCaption->setVisible(byLevel);
+    m_topic->setVisible(!byLevel);
+    m_topicCaption->setVisible(!byLevel);
+    showPhase(isStarted() ? Phase::Ordered : Phase::Chosen);
+    focusNextButtonOnceStarted();
+}
+
+// The sentences that meet `filter` in order become the selection, `nameChoice` names it
+// once it has a first sentence, and that sentence goes on show.
+void PracticeWindow::selectInOrder(
+    const char* filter, const std::function<void()>& nameChoice, LevelCopy level)
+{
     try {
-        m_practiceSet = orderedSelection(database(), topic.filter);
+        m_practiceSet = orderedSelection(database(), filter);
         m_practiceSet->moveFirst();
-        setAccessKeyCaption(m_topic, uiText(topic.captionOffset));
-        showRecord(*m_practiceSet, LevelCopy::First);
+        nameChoice();
+        showRecord(*m_practiceSet, level);
         countSelection();
     } catch (const StoreError& error) {
         reportSelectionFailure(error);
@@ -84,14 +86,13 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
 void PracticeWindow::chooseStartingPoint(int item)
 {
     m_startCriterion = startCriterion(item);
-    m_randomNextButton->hide();
+    // The random Next is never on show here: random practice has this menu disabled.
     showFirstToLastRow(true);
     findStartingPoint();
     focusNextButtonOnceStarted();
     m_orderedMode = true;
     // After a jump the counter no longer names the position.
-    for (QLabel* label : {m_position, m_slash, m_selectionSizeLabel})
-        label->hide();
+    m_position->setVisible(false);
 }
 
 // The search begins after the current sentence. Finding none, the labels keep what they showed.
@@ -124,17 +125,12 @@ void PracticeWindow::selectSpecial()
 // Start comes once per window life: it hides itself.
 void PracticeWindow::start()
 {
-    itemCount = 1;
+    m_run.itemCount = 1;
     showItemCount();
-    m_solutionButton->show();
-    m_question->answerPanel()->show();
-    m_startButton->hide();
-    m_nextButton->setVisible(m_orderedMode);
-    m_randomNextButton->setVisible(!m_orderedMode);
+    showPhase(m_orderedMode ? Phase::Ordered : Phase::Random);
     showFirstToLastRow(m_orderedMode);
     if (!m_orderedMode)
         m_startMenu->menuAction()->setEnabled(false);
-    m_question->showQuestion();
     m_recordNumberHint->show();
     // Start hid itself: the focus goes on to Next in either mode, never to Solution, which
     // would give the answer away at the next Enter.

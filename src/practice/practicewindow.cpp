@@ -1,13 +1,22 @@
+// The practice window, where the learner works through the sentences one at a time and
+// sees at once whether the chosen answer is right: by level, topic or starting point in
+// order, or drawn at random. Here the window is built, loaded and localized, and shows its
+// phase; answering, choosing the sentences and moving through them have files of their own.
+
 #include "practice/practicewindow.h"
 
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,20 +36,21 @@ const QColor darkTeal(0, 64, 64);
 } // namespace
 
 PracticeWindow::PracticeWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Practice", u"Gyakorlás", u"Ejercicio", u"Exercice"})
 {
     setBackground(background);
     setFont(designFont("MS Sans Serif", 8.25));
     buildButtons();
     m_question = new QuestionPanel(clientArea(), QuestionPanel::Options::TwoToFive);
     m_question->addVerdict("Label19", "Label20", twipsRect(1200, 3240, 1575, 375));
-    buildSolutionLabels();
+    m_solution = new SolutionDisplay(clientArea(), "Label18", "Label17", teal);
     buildStatusLabels();
     buildMenus();
     setClientSize(twipsSize(9630, 6015));
     setKeyPreview(true);
     orderTabStops();
     connectControls();
+    showPhase(Phase::Loaded);
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -58,19 +68,8 @@ void PracticeWindow::buildButtons()
     m_forwardButton = designButton(client, "Command8", twipsRect(4920, 5520, 1455, 375));
     m_lastButton = designButton(client, "Command9", twipsRect(6360, 5520, 1455, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden : {m_solutionButton, m_nextButton, m_randomNextButton, m_firstButton,
-             m_previousButton, m_forwardButton, m_lastButton})
+    for (QPushButton* hidden : {m_firstButton, m_previousButton, m_forwardButton, m_lastButton})
         hidden->hide();
-}
-
-void PracticeWindow::buildSolutionLabels()
-{
-    QWidget* client = clientArea();
-    m_solutionLetter = valueLabel(client, "Label18", twipsRect(1800, 4320, 495, 375), teal, 13.5);
-    m_solutionText = textLabel(client, "Label17", twipsRect(120, 4800, 4695, 375));
-    paintLabel(m_solutionText, QColor(255, 255, 192), Qt::black, true);
-    m_solutionText->setWordWrap(false);
-    m_solutionText->setAlignment(Qt::AlignCenter);
 }
 
 void PracticeWindow::buildStatusLabels()
@@ -105,17 +104,12 @@ void PracticeWindow::buildStatusLabels()
     paintLabel(m_topic, teal, Qt::white, true);
     m_topic->setAlignment(Qt::AlignCenter);
     m_topic->setFont(boldFont);
-    m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), QColor(128, 64, 64), 12);
-    m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
-    m_slash->setAlignment(Qt::AlignCenter);
-    m_slash->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_selectionSizeLabel
-        = valueLabel(client, "Label31", twipsRect(8640, 120, 855, 375), QColor(64, 0, 0), 12);
+    m_position = new PositionDisplay(client, QColor(128, 64, 64), QColor(64, 0, 0));
 }
 
 void PracticeWindow::buildMenus()
 {
-    buildTasksMenu();
+    buildTasksMenu(Move::ToPractice);
     m_settingsMenu = newMenu(this, "mnuSettings");
     m_parameters = std::make_unique<ParametersMenu>(
         m_settingsMenu, std::array<const char*, 3> {"&10sec", "&20sec", "&30sec"});
@@ -150,7 +144,7 @@ void PracticeWindow::orderTabStops()
 
 void PracticeWindow::connectControls()
 {
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(windows::mainform); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
@@ -206,6 +200,19 @@ void PracticeWindow::localizePracticeWindow()
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
     localizeCaption();
+}
+
+// Start hides itself last, so that the focus it had moves on to a control already shown.
+void PracticeWindow::showPhase(Phase phase)
+{
+    m_phase = phase;
+    const bool started = isStarted();
+    m_solutionButton->setVisible(started);
+    m_question->setAnswerPanelVisible(started);
+    m_question->setQuestionVisible(started);
+    m_nextButton->setVisible(phase == Phase::Chosen || phase == Phase::Ordered);
+    m_randomNextButton->setVisible(phase == Phase::Random);
+    m_startButton->setVisible(!started);
 }
 
 bool PracticeWindow::reportUnreadableFile(const StoreError& error)

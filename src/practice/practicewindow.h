@@ -6,9 +6,10 @@
 #include "data/topics.h"
 #include "practice/practicesources.h"
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,8 +21,17 @@ class QPushButton;
 namespace zv {
 
 class ClickLabel;
+class PositionDisplay;
 class QuestionPanel;
+class SolutionDisplay;
 struct ParametersMenu;
+
+// The counters of the practice window's run.
+struct PracticeRun {
+    int itemCount = 0; // the item number: 1 at Start, one more for each Next
+    // The question table by sentence number, standing on the sentence drawn last.
+    std::optional<RecordSet> randomTable;
+};
 
 // The practice window: one sentence at a time with an instant green or red
 // verdict. The learner browses a selection of sentences in order (by level,
@@ -39,15 +49,25 @@ public:
 
 protected:
     void load() override;
-    void closeRequested() override { leaveFor(windows::mainform); }
+    void closeRequested() override { leaveFor(Move::ToMainWindow); }
     void previewKey(QKeyEvent* event) override;
 
 private:
+    // How far the learner has come, and so which Next button moves on.
+    enum class Phase {
+        Loaded, // Start and Close; a starting point may already be chosen
+        Chosen, // not started, but a level or topic is chosen: the ordered Next stands ready
+        Ordered, // started: through the selection in order, also after a random start
+        Random, // started: sentences drawn from the whole table
+    };
     // Whether showRecord copies the level into the level label, and at which end of the copy.
     enum class LevelCopy { None, First, Last };
 
+    // Start, or the sentence with its answer panel and Solution; and the Next button of the phase.
+    void showPhase(Phase phase);
+    bool isStarted() const { return m_phase == Phase::Ordered || m_phase == Phase::Random; }
+
     void buildButtons();
-    void buildSolutionLabels();
     void buildStatusLabels();
     void buildMenus();
     void orderTabStops();
@@ -60,14 +80,17 @@ private:
     void showSolution();
     void showRecordNumber();
     void hideSolutionAndVerdict();
-    // The focus, with its frame, on the visible Next button, if one is.
+    // The focus, with its frame, on the Next button of the phase, if it has one.
     void focusNextButton();
     // A choice that puts another sentence on screen after Start leaves the focus on Next.
     void focusNextButtonOnceStarted();
 
     // Choosing what to practise, and Start.
+    enum class SelectionBy { Level, Topic };
     void chooseLevel(int item);
     void chooseTopic(int item);
+    void beginSelectionChoice(SelectionBy choice);
+    void selectInOrder(const char* filter, const std::function<void()>& nameChoice, LevelCopy level);
     void chooseStartingPoint(int item);
     void findStartingPoint();
     void selectSpecial();
@@ -106,8 +129,7 @@ private:
     QPushButton* m_closeButton; // Command6
 
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label19 green, Label20 red)
-    QLabel* m_solutionLetter; // Label18
-    QLabel* m_solutionText; // Label17
+    SolutionDisplay* m_solution; // Label18, Label17
     ClickLabel* m_recordNumberHint; // Label24: a click shows the record number
     QLabel* m_recordNumberCaption; // Label25
     QLabel* m_recordNumber; // Label26
@@ -116,12 +138,11 @@ private:
     QLabel* m_level; // Label27
     QLabel* m_topicCaption; // Label29
     QLabel* m_topic; // Label21
-    QLabel* m_position; // Label30
-    QLabel* m_slash; // Label32
-    QLabel* m_selectionSizeLabel; // Label31
+    PositionDisplay* m_position; // Label30 / Label31
 
     QMenu* m_settingsMenu; // mnuSettings
-    std::unique_ptr<ParametersMenu> m_parameters; // disabled here: they belong to the test window
+    // mnuParameters, disabled here: the number of sentences and the delay belong to the test window
+    std::unique_ptr<ParametersMenu> m_parameters;
     QMenu* m_levelMenu; // mnuLevel
     std::array<QAction*, levelChoices.size()> m_levelItems; // mnuNivelItem
     QMenu* m_topicMenu; // mnuTopic
@@ -129,6 +150,8 @@ private:
     QMenu* m_startMenu; // mnustart
     std::array<QAction*, startingPointCount> m_startItems; // beg
 
+    Phase m_phase = Phase::Loaded;
+    PracticeRun m_run;
     std::optional<Database> m_practiceDb;
     std::optional<RecordSet> m_practiceSet; // the sentences being practised
     QString m_startCriterion;

@@ -1,10 +1,15 @@
+// The about window: the program's title, credit and information message. At start-up
+// it is the splash that stays on screen while the main window is made.
+
 #include "shell/aboutwindow.h"
 
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/pictures.h"
 
 #include <QFrame>
@@ -54,64 +59,63 @@ QTimer* timer(QObject* parent, const char* name, int intervalMs)
 
 AboutWindow::AboutWindow()
     : Window(designName)
-    , Panel3D1(new QFrame(clientArea()))
-    , Label1(new QLabel(Panel3D1))
-    , Image1(new QLabel(Panel3D1))
-    , Label2(new QLabel(Panel3D1))
-    , Label4(new QLabel(Panel3D1))
-    , Label3(new QLabel(Panel3D1))
-    , Image2(new ClickLabel(Panel3D1))
-    , Command1(designButton(clientArea(), "Command1", twipsRect(2497, 3150, 1215, 450)))
-    , Image3(frameHolder(clientArea(), "Image3", 0))
-    , Image4(frameHolder(clientArea(), "Image4", 1))
-    , Image5(frameHolder(clientArea(), "Image5", 2))
-    , Timer2(timer(this, "Timer2", 300))
-    , Timer1(timer(this, "Timer1", 30))
+    , m_panel(new QFrame(clientArea()))
+    , m_title(new QLabel(m_panel))
+    , m_animation(new QLabel(m_panel))
+    , m_credit(new QLabel(m_panel))
+    , m_placeAndYear(new QLabel(m_panel))
+    , m_informationHint(new QLabel(m_panel))
+    , m_informationPicture(new ClickLabel(m_panel))
+    , m_okButton(designButton(clientArea(), "Command1", twipsRect(2497, 3150, 1215, 450)))
+    , m_frames {frameHolder(clientArea(), "Image3", 0), frameHolder(clientArea(), "Image4", 1),
+          frameHolder(clientArea(), "Image5", 2)}
+    , m_animationTimer(timer(this, "Timer2", 300))
+    , m_splashTimer(timer(this, "Timer1", 30))
 {
     setFont(designFont("MS Sans Serif", 8.25, true));
     setBackground(bgrColor(0x00808000));
     setClientSize(twipsSize(6210, 3720));
 
-    Panel3D1->setObjectName("Panel3D1");
-    Panel3D1->setGeometry(twipsRect(277, 120, 5655, 2910));
-    paintRaisedPanel(Panel3D1);
+    m_panel->setObjectName("Panel3D1");
+    m_panel->setGeometry(twipsRect(277, 120, 5655, 2910));
+    paintRaisedPanel(m_panel);
 
-    Label1->setObjectName("Label1");
-    Label1->setFont(designFont("MS Sans Serif", 13.5, true));
-    Label1->setGeometry(twipsRect(240, 240, 3840, 420));
+    m_title->setObjectName("Label1");
+    m_title->setFont(designFont("MS Sans Serif", 13.5, true));
+    m_title->setGeometry(twipsRect(240, 240, 3840, 420));
 
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(twipsRect(4320, 180, 1095, 975));
-    Image1->setScaledContents(true);
+    m_animation->setObjectName("Image1");
+    m_animation->setGeometry(twipsRect(4320, 180, 1095, 975));
+    m_animation->setScaledContents(true);
 
-    Label2->setObjectName("Label2");
-    Label2->setText(QString::fromUtf16(u"Zelvano Hungarian projekt\nNyelvoktató Műhely"));
-    Label2->setFont(designFont("MS Serif", 9.75, true));
-    Label2->setGeometry(twipsRect(240, 780, 3960, 600));
-    paintLabel(Label2, bgrColor(0x00C0C0C0), Qt::black, false);
+    m_credit->setObjectName("Label2");
+    m_credit->setText(QString::fromUtf16(u"Zelvano Hungarian projekt\nNyelvoktató Műhely"));
+    m_credit->setFont(designFont("MS Serif", 9.75, true));
+    m_credit->setGeometry(twipsRect(240, 780, 3960, 600));
+    paintLabel(m_credit, bgrColor(0x00C0C0C0), Qt::black, false);
 
-    Label4->setObjectName("Label4");
-    Label4->setText("Budapest, 2025");
-    Label4->setFont(designFont("MS Sans Serif", 9.75, true));
-    Label4->setGeometry(twipsRect(240, 1500, 3960, 330));
+    m_placeAndYear->setObjectName("Label4");
+    m_placeAndYear->setText("Budapest, 2025");
+    m_placeAndYear->setFont(designFont("MS Sans Serif", 9.75, true));
+    m_placeAndYear->setGeometry(twipsRect(240, 1500, 3960, 330));
 
-    Label3->setObjectName("Label3");
-    Label3->setWordWrap(true);
-    Label3->setGeometry(twipsRect(240, 2040, 4560, 600));
+    m_informationHint->setObjectName("Label3");
+    m_informationHint->setWordWrap(true);
+    m_informationHint->setGeometry(twipsRect(240, 2040, 4560, 600));
 
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(twipsRect(4980, 2130, 480, 480));
-    Image2->setPixmap(questionPicture(Image2->size()));
-    Image2->setCursor(Qt::PointingHandCursor);
+    m_informationPicture->setObjectName("Image2");
+    m_informationPicture->setGeometry(twipsRect(4980, 2130, 480, 480));
+    m_informationPicture->setPixmap(questionPicture(m_informationPicture->size()));
+    m_informationPicture->setCursor(Qt::PointingHandCursor);
 
-    Command1->setFont(designFont("MS Sans Serif", 12, true));
-    Command1->hide();
-    setOkButton(Command1);
+    m_okButton->setFont(designFont("MS Sans Serif", 12, true));
+    m_okButton->hide();
+    setOkButton(m_okButton);
 
-    connect(Timer1, &QTimer::timeout, this, &AboutWindow::closeSplash);
-    connect(Timer2, &QTimer::timeout, this, &AboutWindow::showNextFrame);
-    connect(Command1, &QPushButton::clicked, this, &AboutWindow::returnToMainWindow);
-    connect(Image2, &ClickLabel::clicked, this, &AboutWindow::showInformation);
+    connect(m_splashTimer, &QTimer::timeout, this, &AboutWindow::closeSplash);
+    connect(m_animationTimer, &QTimer::timeout, this, &AboutWindow::showNextFrame);
+    connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::returnToMainWindow);
+    connect(m_informationPicture, &ClickLabel::clicked, this, &AboutWindow::showInformation);
 }
 
 void AboutWindow::load()
@@ -120,60 +124,58 @@ void AboutWindow::load()
     setCursor(splashDone == 0 ? Qt::WaitCursor : Qt::ArrowCursor);
     makeTopmost(this);
     localizeAboutWindow();
-    Image1->setPixmap(Image3->pixmap());
-    Timer1->start();
-    Timer2->start();
+    m_animation->setPixmap(m_frames[0]->pixmap());
+    m_splashTimer->start();
+    m_animationTimer->start();
 }
 
 void AboutWindow::localizeAboutWindow()
 {
     setWindowTitle(uiText(89));
-    Command1->setText(uiText(0));
-    setAccessKeyCaption(Label1, uiText(65));
-    setAccessKeyCaption(Label3, uiText(88));
-    sizeToText(Label3);
+    m_okButton->setText(uiText(0));
+    setAccessKeyCaption(m_title, uiText(65));
+    setAccessKeyCaption(m_informationHint, uiText(88));
+    sizeToText(m_informationHint);
 }
 
 void AboutWindow::becomeAboutBox()
 {
-    Command1->show();
-    showFocus(Command1);
-    Timer1->stop();
+    m_okButton->show();
+    showFocus(m_okButton);
+    m_splashTimer->stop();
 }
 
 void AboutWindow::closeSplash()
 {
-    handOverTo(windows::mainform);
-    splashDone = 1;
-    Timer1->stop();
+    emit moveRequested(Move::CloseSplash);
+    m_splashTimer->stop();
 }
 
 void AboutWindow::showNextFrame()
 {
-    const qint64 shown = Image1->pixmap().cacheKey();
-    const QLabel* frames[] = {Image3, Image4, Image5};
-    for (int i = 0; i < 3; ++i)
-        if (frames[i]->pixmap().cacheKey() == shown) {
-            Image1->setPixmap(frames[(i + 1) % 3]->pixmap());
+    const qint64 shown = m_animation->pixmap().cacheKey();
+    for (size_t i = 0; i < m_frames.size(); ++i)
+        if (m_frames[i]->pixmap().cacheKey() == shown) {
+            m_animation->setPixmap(m_frames[(i + 1) % m_frames.size()]->pixmap());
             return;
         }
 }
 
 void AboutWindow::returnToMainWindow()
 {
-    handOverTo(windows::mainform);
+    emit moveRequested(Move::ToMainWindow);
 }
 
 void AboutWindow::closeRequested()
 {
     // The splash closes by itself; the about box goes the way of its OK button.
-    if (!Command1->isHidden())
+    if (!m_okButton->isHidden())
         returnToMainWindow();
 }
 
 void AboutWindow::unloadHandling()
 {
-    Timer1->stop();
+    m_splashTimer->stop();
 }
 
 void AboutWindow::showInformation()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/window.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
+
+#include <array>
 
 class QFrame;
 class QLabel;
@@ -14,9 +16,9 @@ class ClickLabel;
 
 // The about window, with the title, the walking turtle, the credit and a
 // picture to click for more information. While splashDone is 0 it is the
-// start-up splash: hourglass pointer, no OK, and the first tick of Timer1
-// brings up the main window and closes the splash. From the Help menu it is the
-// about box, which stays until its OK button is pressed.
+// start-up splash: hourglass pointer, no OK, and the first tick of the splash
+// timer brings up the main window and closes the splash. From the Help menu it
+// is the about box, which stays until its OK button is pressed.
 class AboutWindow : public Window {
     Q_OBJECT
 
@@ -40,19 +42,17 @@ private:
     void returnToMainWindow();
     void showInformation();
 
-    QFrame* Panel3D1;
-    QLabel* Label1; // the title
-    QLabel* Image1; // the current frame of the animation
-    QLabel* Label2; // the credit
-    QLabel* Label4; // place and year
-    QLabel* Label3; // invitation to click Image2
-    ClickLabel* Image2; // shows the information message
-    QPushButton* Command1; // OK, only in the about box
-    QLabel* Image3; // the three frames of the animation, hidden
-    QLabel* Image4;
-    QLabel* Image5;
-    QTimer* Timer2; // advances the animation
-    QTimer* Timer1; // closes the splash
+    QFrame* m_panel; // Panel3D1
+    QLabel* m_title; // Label1
+    QLabel* m_animation; // Image1: the current frame of the walking turtle
+    QLabel* m_credit; // Label2
+    QLabel* m_placeAndYear; // Label4
+    QLabel* m_informationHint; // Label3: the invitation to click the picture
+    ClickLabel* m_informationPicture; // Image2: a click shows the information message
+    QPushButton* m_okButton; // Command1: only in the about box
+    std::array<QLabel*, 3> m_frames; // Image3, Image4, Image5: the animation's frames, hidden
+    QTimer* m_animationTimer; // Timer2: advances the animation
+    QTimer* m_splashTimer; // Timer1: closes the splash
 };
 
 } // namespace zv

@@ -1,6 +1,9 @@
+// The backdrop: a maximized grey window that covers the desktop behind the program's
+// windows from the language window to the end of the run.
+
 #include "shell/backdropwindow.h"
 
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "shell/systembackground.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/window.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 namespace zv {
 

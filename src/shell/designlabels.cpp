@@ -1,6 +1,6 @@
 #include "shell/designlabels.h"
 
-#include "shell/look.h"
+#include "shell/appearance.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,11 @@
+// The how-to window: two fixed Hungarian texts on answering and on what practice and
+// test offer, opened from the main window's Help menu.
+
 #include "shell/howtowindow.h"
 
-#include "shell/look.h"
+#include "shell/appearance.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,23 +61,23 @@ QLabel* helpLabel(QWidget* parent, const char* name, const QString& text, int to
 
 HowToWindow::HowToWindow()
     : Window(designName)
-    , Label1(helpLabel(clientArea(), "Label1",
+    , m_practiceHelp(helpLabel(clientArea(), "Label1",
           blanks(7) + QString::fromUtf16(paragraph1a) + blanks(171) + QString::fromUtf16(paragraph1b)
               + blanks(1),
           120, 2175))
-    , Label2(helpLabel(clientArea(), "Label2",
+    , m_testHelp(helpLabel(clientArea(), "Label2",
           blanks(8) + QString::fromUtf16(paragraph2a) + blanks(49) + QString::fromUtf16(paragraph2b), 2415,
           2535))
-    , Command1(designButton(clientArea(), "Command1", twipsRect(3420, 5040, 1455, 375)))
+    , m_okButton(designButton(clientArea(), "Command1", twipsRect(3420, 5040, 1455, 375)))
 {
     setWindowTitle("How to ...");
     setBackground(bgrColor(0x00808000));
     setClientSize(twipsSize(8295, 5475));
-    Command1->setText("OK");
-    Command1->setFont(designFont("MS Sans Serif", 9.75, true));
-    setOkButton(Command1);
+    m_okButton->setText("OK");
+    m_okButton->setFont(designFont("MS Sans Serif", 9.75, true));
+    setOkButton(m_okButton);
 
-    connect(Command1, &QPushButton::clicked, this, &HowToWindow::dismiss);
+    connect(m_okButton, &QPushButton::clicked, this, &HowToWindow::dismiss);
 }
 
 void HowToWindow::load()
@@ -83,7 +88,7 @@ void HowToWindow::load()
 
 void HowToWindow::dismiss()
 {
-    windowRegistry().unload(objectName());
+    emit moveRequested(Move::CloseHowTo);
 }
 
 } // namespace zv

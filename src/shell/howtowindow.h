@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/window.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 class QLabel;
 class QPushButton;
@@ -25,9 +25,9 @@ protected:
 private:
     void dismiss();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1; // OK
+    QLabel* m_practiceHelp; // Label1: the two forms, answering, and the practice's settings
+    QLabel* m_testHelp; // Label2: the practice's random order, then the test's settings
+    QPushButton* m_okButton; // Command1
 };
 
 } // namespace zv

@@ -1,7 +1,13 @@
+// The language window, the first the program opens: the learner chooses English or
+// Magyar for every window after it, and the about window comes up as the splash
+// while the main window is made.
+
 #include "shell/languagewindow.h"
 
 #include "data/runvalues.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/pictures.h"
 
 #include <QLabel>
@@ -75,61 +81,62 @@ private:
 
 LanguageWindow::LanguageWindow()
     : Window(designName)
-    , Image1(new QLabel(clientArea()))
-    , Label3(welcomeLabel("Welcome to", clientArea(), 240))
-    , Label1(welcomeLabel("ZELVANO HUNGARIAN", clientArea(), 600))
-    , Label2(new CaptionedFrame("Please select the working language:", clientArea()))
-    , Command1(languageButton(Label2, "Command1", u"&English", 0))
-    , Command2(languageButton(Label2, "Command2", u"&Français", 1))
-    , Command3(languageButton(Label2, "Command3", u"&Deutsch", 2))
-    , Command4(languageButton(Label2, "Command4", u"&Italiano", 3))
-    , Command5(languageButton(Label2, "Command5", u"E&spańol", 4))
-    , Command6(languageButton(Label2, "Command6", u"&Magyar", 5))
+    , m_turtle(new QLabel(clientArea()))
+    , m_welcome(welcomeLabel("Welcome to", clientArea(), 240))
+    , m_title(welcomeLabel("ZELVANO HUNGARIAN", clientArea(), 600))
+    , m_languageFrame(new CaptionedFrame("Please select the working language:", clientArea()))
+    , m_englishButton(languageButton(m_languageFrame, "Command1", u"&English", 0))
+    , m_frenchButton(languageButton(m_languageFrame, "Command2", u"&Français", 1))
+    , m_germanButton(languageButton(m_languageFrame, "Command3", u"&Deutsch", 2))
+    , m_italianButton(languageButton(m_languageFrame, "Command4", u"&Italiano", 3))
+    , m_spanishButton(languageButton(m_languageFrame, "Command5", u"E&spańol", 4))
+    , m_magyarButton(languageButton(m_languageFrame, "Command6", u"&Magyar", 5))
 {
     setWindowTitle("Zelvano Hungarian");
     setFont(designFont("MS Sans Serif", 8.25, true));
     setBackground(bgrColor(0x00808080));
     setClientSize(twipsSize(5070, 3765));
 
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(twipsRect(120, 120, 900, 810));
-    Image1->setPixmap(turtlePicture(0, Image1->size()));
-    Label3->setObjectName("Label3");
-    Label1->setObjectName("Label1");
+    m_turtle->setObjectName("Image1");
+    m_turtle->setGeometry(twipsRect(120, 120, 900, 810));
+    m_turtle->setPixmap(turtlePicture(0, m_turtle->size()));
+    m_welcome->setObjectName("Label3");
+    m_title->setObjectName("Label1");
 
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(twipsRect(120, 1080, 4830, 2550));
-    QPalette white = Label2->palette();
+    m_languageFrame->setObjectName("Label2");
+    m_languageFrame->setGeometry(twipsRect(120, 1080, 4830, 2550));
+    QPalette white = m_languageFrame->palette();
     white.setColor(QPalette::WindowText, Qt::white);
-    Label2->setPalette(white);
+    m_languageFrame->setPalette(white);
 
-    const std::array<QPushButton*, 6> buttons {Command1, Command2, Command3, Command4, Command5, Command6};
+    const std::array<QPushButton*, 6> buttons {
+        m_englishButton, m_frenchButton, m_germanButton, m_italianButton, m_spanishButton, m_magyarButton};
     const std::array<Flag, 6> flags {
         Flag::English, Flag::French, Flag::German, Flag::Italian, Flag::Spanish, Flag::Hungarian};
     for (size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setEnabled(buttons[i] == Command1 || buttons[i] == Command6);
-        Image[i] = new QLabel(Label2);
-        Image[i]->setObjectName(QStringLiteral("Image(%1)").arg(i));
-        Image[i]->setGeometry(twipsRect(left(i), top(i) + 82, 480, 330));
-        Image[i]->setPixmap(flagPicture(flags[i], Image[i]->size()));
+        buttons[i]->setEnabled(buttons[i] == m_englishButton || buttons[i] == m_magyarButton);
+        m_flagPictures[i] = new QLabel(m_languageFrame);
+        m_flagPictures[i]->setObjectName(QStringLiteral("Image(%1)").arg(i));
+        m_flagPictures[i]->setGeometry(twipsRect(left(i), top(i) + 82, 480, 330));
+        m_flagPictures[i]->setPixmap(flagPicture(flags[i], m_flagPictures[i]->size()));
     }
 
-    connect(Command1, &QPushButton::clicked, this, [this] { chooseLanguage(englishBase); });
-    connect(Command6, &QPushButton::clicked, this, [this] { chooseLanguage(hungarianBase); });
+    connect(m_englishButton, &QPushButton::clicked, this, [this] { chooseLanguage(englishBase); });
+    connect(m_magyarButton, &QPushButton::clicked, this, [this] { chooseLanguage(hungarianBase); });
 }
 
 void LanguageWindow::load()
 {
     centerOnScreen(this);
     makeTopmost(this);
-    windowRegistry().show(windows::hatter);
+    emit moveRequested(Move::ShowBackdrop);
 }
 
 void LanguageWindow::chooseLanguage(int base)
 {
     langBase = base;
     setCursor(Qt::WaitCursor);
-    windowRegistry().show(windows::sobre);
+    emit moveRequested(Move::ShowSplash);
 }
 
 } // namespace zv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/window.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 
@@ -26,17 +26,17 @@ protected:
 private:
     void chooseLanguage(int base);
 
-    QLabel* Image1; // the turtle in the top-left corner
-    QLabel* Label3; // "Welcome to"
-    QLabel* Label1; // "ZELVANO HUNGARIAN"
-    QWidget* Label2; // the frame "Please select the working language:" around the buttons
-    QPushButton* Command1; // English
-    QPushButton* Command2; // Français, never enabled
-    QPushButton* Command3; // Deutsch, never enabled
-    QPushButton* Command4; // Italiano, never enabled
-    QPushButton* Command5; // Español, never enabled
-    QPushButton* Command6; // Magyar
-    std::array<QLabel*, 6> Image; // the flag beside Command1 to Command6
+    QLabel* m_turtle; // Image1: the picture in the top-left corner
+    QLabel* m_welcome; // Label3: "Welcome to"
+    QLabel* m_title; // Label1: "ZELVANO HUNGARIAN"
+    QWidget* m_languageFrame; // Label2: "Please select the working language:" around the buttons
+    QPushButton* m_englishButton; // Command1
+    QPushButton* m_frenchButton; // Command2, never enabled
+    QPushButton* m_germanButton; // Command3, never enabled
+    QPushButton* m_italianButton; // Command4, never enabled
+    QPushButton* m_spanishButton; // Command5, never enabled
+    QPushButton* m_magyarButton; // Command6
+    std::array<QLabel*, 6> m_flagPictures; // Image(0) to Image(5): the flag beside each button
 };
 
 } // namespace zv

@@ -1,3 +1,8 @@
+// The main window, the hub of a session: from it the learner opens a task (practice
+// or test, and the database editor for a maintainer) and the how-to and about
+// windows, switches the working language, gives the sentences a new order, and
+// ends the program.
+
 #include "shell/mainwindow.h"
 
 #include "data/paths.h"
@@ -5,10 +10,11 @@
 #include "data/reshuffle.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/aboutwindow.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 
 #include <QFrame>
@@ -50,123 +56,123 @@ QPushButton* commandButton(QWidget* parent, const char* name, int left)
 
 MainWindow::MainWindow()
     : Window(designName)
-    , Frame3D1(new QFrame(clientArea()))
-    , activities(new QLabel(Frame3D1))
-    , practice(optionButton(Frame3D1, "practice", 1140))
-    , test(optionButton(Frame3D1, "test", 2040))
-    , database(optionButton(Frame3D1, "database", 2940))
-    , ok(commandButton(clientArea(), "ok", 742))
-    , Exi(commandButton(clientArea(), "Exi", 2782))
-    , change(new ClickLabel(clientArea()))
-    , mnuhelp(menuBar()->addMenu(QString()))
-    , mnuworklang(mnuhelp->addMenu(QString()))
-    , worklang {mnuworklang->addAction("&English"), mnuworklang->addAction("&Magyar"),
-          mnuworklang->addAction(QString::fromUtf16(u"&Français")),
-          mnuworklang->addAction(QString::fromUtf16(u"E&spańol"))}
-    , mnuhow(mnuhelp->addAction(QString()))
-    , mnuabout(mnuhelp->addAction(QString()))
-    , Data1(new RecordSource("test1", this))
+    , m_taskFrame(new QFrame(clientArea()))
+    , m_tasksCaption(new QLabel(m_taskFrame))
+    , m_practiceOption(optionButton(m_taskFrame, "practice", 1140))
+    , m_testOption(optionButton(m_taskFrame, "test", 2040))
+    , m_databaseOption(optionButton(m_taskFrame, "database", 2940))
+    , m_okButton(commandButton(clientArea(), "ok", 742))
+    , m_exitButton(commandButton(clientArea(), "Exi", 2782))
+    , m_reorderLabel(new ClickLabel(clientArea()))
+    , m_helpMenu(menuBar()->addMenu(QString()))
+    , m_languageMenu(m_helpMenu->addMenu(QString()))
+    , m_languageItems {m_languageMenu->addAction("&English"), m_languageMenu->addAction("&Magyar"),
+          m_languageMenu->addAction(QString::fromUtf16(u"&Français")),
+          m_languageMenu->addAction(QString::fromUtf16(u"E&spańol"))}
+    , m_howToItem(m_helpMenu->addAction(QString()))
+    , m_aboutItem(m_helpMenu->addAction(QString()))
+    , m_questions(new RecordSource("test1", this))
 {
     setWindowTitle("ZELVANO HUNGARIAN");
     setFont(designFont("MS Sans Serif", 13.5, true));
     setBackground(bgrColor(0x00808080));
 
-    Frame3D1->setObjectName("Frame3D1");
-    Frame3D1->setGeometry(twipsRect(742, 120, 3615, 3750));
-    paintRaisedPanel(Frame3D1);
+    m_taskFrame->setObjectName("Frame3D1");
+    m_taskFrame->setGeometry(twipsRect(742, 120, 3615, 3750));
+    paintRaisedPanel(m_taskFrame);
 
-    activities->setObjectName("activities");
-    activities->move(twips(240), twips(240));
-    paintLabel(activities, bgrColor(0x00C0C0C0), Qt::black, false);
+    m_tasksCaption->setObjectName("activities");
+    m_tasksCaption->move(twips(240), twips(240));
+    paintLabel(m_tasksCaption, bgrColor(0x00C0C0C0), Qt::black, false);
     // Only a maintainer's program offers the database editor.
-    database->setVisible(maintainerMode);
+    m_databaseOption->setVisible(maintainerMode);
 
-    ok->setDefault(true);
+    m_okButton->setDefault(true);
 
-    change->setObjectName("change");
-    change->setGeometry(twipsRect(240, 4800, 4620, 600));
-    change->setFont(designFont("MS Sans Serif", 9.75, true));
-    change->setAlignment(Qt::AlignCenter);
-    change->setWordWrap(true);
+    m_reorderLabel->setObjectName("change");
+    m_reorderLabel->setGeometry(twipsRect(240, 4800, 4620, 600));
+    m_reorderLabel->setFont(designFont("MS Sans Serif", 9.75, true));
+    m_reorderLabel->setAlignment(Qt::AlignCenter);
+    m_reorderLabel->setWordWrap(true);
     // The text keeps clear of the border.
-    change->setMargin(twips(45));
-    paintLabel(change, bgrColor(0x00404040), Qt::white, true);
+    m_reorderLabel->setMargin(twips(45));
+    paintLabel(m_reorderLabel, bgrColor(0x00404040), Qt::white, true);
 
-    mnuhelp->setObjectName("mnuhelp");
-    mnuworklang->setObjectName("mnuworklang");
-    for (size_t i = 0; i < worklang.size(); ++i) {
-        worklang[i]->setObjectName(QStringLiteral("worklang(%1)").arg(i));
-        worklang[i]->setCheckable(true);
-        worklang[i]->setEnabled(i < 2);
+    m_helpMenu->setObjectName("mnuhelp");
+    m_languageMenu->setObjectName("mnuworklang");
+    for (size_t i = 0; i < m_languageItems.size(); ++i) {
+        m_languageItems[i]->setObjectName(QStringLiteral("worklang(%1)").arg(i));
+        m_languageItems[i]->setCheckable(true);
+        m_languageItems[i]->setEnabled(i < 2);
     }
-    mnuhow->setObjectName("mnuhow");
-    mnuabout->setObjectName("mnuabout");
-    Data1->setObjectName("Data1");
+    m_howToItem->setObjectName("mnuhow");
+    m_aboutItem->setObjectName("mnuabout");
+    m_questions->setObjectName("Data1");
     setClientSize(twipsSize(5100, 5850));
 
-    connect(ok, &QPushButton::clicked, this, &MainWindow::openTask);
-    connect(Exi, &QPushButton::clicked, this, &MainWindow::exitProgram);
-    for (size_t i = 0; i < worklang.size(); ++i)
-        connect(worklang[i], &QAction::triggered, this, [this, i] { chooseWorkingLanguage(int(i)); });
-    connect(mnuhow, &QAction::triggered, this, &MainWindow::showHowTo);
-    connect(mnuabout, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(change, &ClickLabel::clicked, this, &MainWindow::changeOrder);
+    connect(m_okButton, &QPushButton::clicked, this, &MainWindow::openTask);
+    connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::exitProgram);
+    for (size_t i = 0; i < m_languageItems.size(); ++i)
+        connect(m_languageItems[i], &QAction::triggered, this, [this, i] { chooseWorkingLanguage(int(i)); });
+    connect(m_howToItem, &QAction::triggered, this, &MainWindow::showHowTo);
+    connect(m_aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_reorderLabel, &ClickLabel::clicked, this, &MainWindow::changeOrder);
 }
 
 void MainWindow::load()
 {
     centerOnScreen(this);
     makeTopmost(this);
-    practice->setChecked(true);
+    m_practiceOption->setChecked(true);
     localizeMainWindow();
     checkWorkingLanguage(langBase == hungarianBase ? 1 : 0);
     unsetCursor();
-    windowRegistry().unload(windows::lang);
+    emit moveRequested(Move::CloseLanguageWindow);
     dbPath = dataFilePlace().fileInUse;
-    Data1->setDatabaseName(dbPath);
+    m_questions->setDatabaseName(dbPath);
 }
 
 void MainWindow::localizeMainWindow()
 {
-    setAccessKeyCaption(activities, uiText(60));
-    sizeToText(activities);
-    practice->setText(uiText(31));
-    test->setText(uiText(32));
-    database->setText(uiText(33));
-    setChangeCaption(uiText(74));
-    ok->setText(uiText(0));
-    Exi->setText(uiText(1));
-    mnuhelp->setTitle(uiText(25));
-    mnuworklang->setTitle(uiText(28));
-    mnuhow->setText(uiText(29));
-    mnuabout->setText(uiText(30));
+    setAccessKeyCaption(m_tasksCaption, uiText(60));
+    sizeToText(m_tasksCaption);
+    m_practiceOption->setText(uiText(31));
+    m_testOption->setText(uiText(32));
+    m_databaseOption->setText(uiText(33));
+    setReorderCaption(uiText(74));
+    m_okButton->setText(uiText(0));
+    m_exitButton->setText(uiText(1));
+    m_helpMenu->setTitle(uiText(25));
+    m_languageMenu->setTitle(uiText(28));
+    m_howToItem->setText(uiText(29));
+    m_aboutItem->setText(uiText(30));
 }
 
 void MainWindow::checkWorkingLanguage(int index)
 {
-    tickOnly(worklang, std::size_t(index));
+    tickOnly(m_languageItems, std::size_t(index));
 }
 
-void MainWindow::setChangeCaption(const QString& caption)
+void MainWindow::setReorderCaption(const QString& caption)
 {
-    setAccessKeyCaption(change, caption);
-    sizeToText(change);
+    setAccessKeyCaption(m_reorderLabel, caption);
+    sizeToText(m_reorderLabel);
 }
 
 void MainWindow::openTask()
 {
     // The options are exclusive and the practice option is selected at load.
-    if (test->isChecked())
-        handOverTo(windows::sptest);
-    else if (database->isChecked())
-        handOverTo(windows::form1);
+    if (m_testOption->isChecked())
+        emit moveRequested(Move::ToTest);
+    else if (m_databaseOption->isChecked())
+        emit moveRequested(Move::ToEditor);
     else
-        handOverTo(windows::spgyak);
+        emit moveRequested(Move::ToPractice);
 }
 
 void MainWindow::exitProgram()
 {
-    windowRegistry().endProgram();
+    emit moveRequested(Move::ExitProgram);
 }
 
 void MainWindow::chooseWorkingLanguage(int index)
@@ -179,25 +185,23 @@ void MainWindow::chooseWorkingLanguage(int index)
 
 void MainWindow::showHowTo()
 {
-    windowRegistry().show(windows::form3);
+    emit moveRequested(Move::ShowHowTo);
 }
 
 void MainWindow::showAbout()
 {
-    splashDone = 1;
-    if (auto* about = qobject_cast<AboutWindow*>(windowRegistry().show(windows::sobre)))
-        about->becomeAboutBox();
+    emit moveRequested(Move::ShowAbout);
 }
 
 void MainWindow::changeOrder()
 {
     const ReshuffleOutcome outcome = [this] {
         WaitCursor wait;
-        return reshuffleOrder(*Data1);
+        return reshuffleOrder(*m_questions);
     }();
     if (outcome.result == ReshuffleResult::Changed) {
         // The same English text in every working language.
-        setChangeCaption("The order of the sentences has been changed.");
+        setReorderCaption("The order of the sentences has been changed.");
         return;
     }
     const bool nothingToDo = outcome.result == ReshuffleResult::NoSentences

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/window.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 
@@ -36,7 +36,7 @@ protected:
 private:
     void localizeMainWindow();
     void checkWorkingLanguage(int index);
-    void setChangeCaption(const QString& caption);
+    void setReorderCaption(const QString& caption);
     void openTask();
     void exitProgram();
     void chooseWorkingLanguage(int index);
@@ -44,20 +44,20 @@ private:
     void showAbout();
     void changeOrder();
 
-    QFrame* Frame3D1;
-    QLabel* activities;
-    QRadioButton* practice;
-    QRadioButton* test;
-    QRadioButton* database; // visible only for a maintainer (--maintain)
-    QPushButton* ok;
-    QPushButton* Exi;
-    ClickLabel* change;
-    QMenu* mnuhelp;
-    QMenu* mnuworklang;
-    std::array<QAction*, 4> worklang; // English, Magyar, and two that are never enabled
-    QAction* mnuhow;
-    QAction* mnuabout;
-    RecordSource* Data1; // test1, walked by the reshuffle
+    QFrame* m_taskFrame; // Frame3D1: the raised panel around the task options
+    QLabel* m_tasksCaption; // activities
+    QRadioButton* m_practiceOption; // practice
+    QRadioButton* m_testOption; // test
+    QRadioButton* m_databaseOption; // database: visible only for a maintainer (--maintain)
+    QPushButton* m_okButton; // ok: opens the chosen task
+    QPushButton* m_exitButton; // Exi
+    ClickLabel* m_reorderLabel; // change: a click gives the sentences a new order
+    QMenu* m_helpMenu; // mnuhelp
+    QMenu* m_languageMenu; // mnuworklang
+    std::array<QAction*, 4> m_languageItems; // worklang: English, Magyar, and two that are never enabled
+    QAction* m_howToItem; // mnuhow
+    QAction* m_aboutItem; // mnuabout
+    RecordSource* m_questions; // Data1: test1, walked by the reshuffle
 };
 
 } // namespace zv

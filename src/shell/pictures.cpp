@@ -1,6 +1,6 @@
 #include "shell/pictures.h"
 
-#include "shell/look.h"
+#include "shell/appearance.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,11 +1,10 @@
 #include "shell/questionpanel.h"
 
 #include "data/records.h"
-#include "data/recordset.h"
-#include "shell/binding.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -20,9 +19,14 @@ namespace {
 const QColor teal(0, 128, 128);
 const QColor grey(192, 192, 192);
 
-QString letter(int option)
+QChar letter(int option)
 {
-    return QString(QChar('A' + option));
+    return QChar('A' + option);
+}
+
+QString afterBlank(const QString& text)
+{
+    return " " + text;
 }
 
 } // namespace
@@ -44,7 +48,8 @@ QuestionPanel::QuestionPanel(QWidget* client, Options options)
         textLabel<ClickLabel>(client, "Label15", twipsRect(5280, 1680, 4215, 375)),
         textLabel<ClickLabel>(client, "Label16", twipsRect(5280, 2160, 4215, 375))};
 
-    m_chosenLetter = hiddenLabel(client, "Label9", twipsRect(6000, 4080, 375, 255));
+    m_chosenLetterLabel = hiddenLabel(client, "Label9", twipsRect(6000, 4080, 375, 255));
+    showChosenLetter();
     m_solutionLetter = hiddenLabel(client, "Label10", twipsRect(6000, 3240, 375, 255));
     buildAnswerPanel(options);
     for (int i = 0; i < int(m_options.size()); ++i)
@@ -88,7 +93,7 @@ void QuestionPanel::buildAnswerPanel(Options options)
         connect(m_answerButtons[i], &QRadioButton::clicked, this, [this, i] { choose(i); });
 
     const auto tag = [this](const char* name, int left, int top, int option) {
-        auto* label = new QLabel(letter(option), m_answerPanel);
+        auto* label = new QLabel(QString(letter(option)), m_answerPanel);
         label->setObjectName(name);
         label->setGeometry(twipsRect(left, top, 360, 375));
         label->setFont(designFont("MS Sans Serif", 13.5, true));
@@ -109,19 +114,31 @@ void QuestionPanel::addVerdict(const char* rightName, const char* wrongName, con
     paintLabel(m_wrongVerdict, QColor(255, 0, 0), Qt::black, true);
 }
 
-void QuestionPanel::bindTo(RecordSource* source)
+void QuestionPanel::showItem(const ShownItem& item, Texts texts)
 {
-    bindLabel(source, m_sentence, "mondat");
+    m_item = item;
+    m_texts = texts;
+    const ShownItem shown = *itemAsShown();
+    m_sentence->setText(shown.sentence);
     for (std::size_t i = 0; i < m_options.size(); ++i)
-        bindLabel(source, m_options[i], optionFields[i]);
-    bindLabel(source, m_solutionLetter, "felelet2");
+        m_options[i]->setText(shown.options[i]);
+    m_solutionLetter->setText(shown.solutionLetter);
 }
 
-void QuestionPanel::showSentence(const RecordSet& row)
+std::optional<ShownItem> QuestionPanel::itemAsShown() const
 {
-    m_sentence->setText(" " + row.text("mondat"));
-    for (std::size_t i = 0; i < m_options.size(); ++i)
-        m_options[i]->setText(" " + row.text(optionFields[i]));
+    std::optional<ShownItem> shown = m_item;
+    if (shown && m_texts == Texts::AfterBlank) {
+        shown->sentence = afterBlank(shown->sentence);
+        for (QString& option : shown->options)
+            option = afterBlank(option);
+    }
+    return shown;
+}
+
+void QuestionPanel::setItemNumber(int number)
+{
+    m_itemNumber->setText(QString::number(number));
 }
 
 void QuestionPanel::setQuestionVisible(bool visible)
@@ -134,16 +151,30 @@ void QuestionPanel::setQuestionVisible(bool visible)
     }
 }
 
+void QuestionPanel::setAnswerPanelVisible(bool visible)
+{
+    m_answerPanel->setVisible(visible);
+}
+
 void QuestionPanel::choose(int option)
 {
     m_answerButtons[option]->setChecked(true);
-    m_chosenLetter->setText(letter(option));
+    m_chosenLetter = letter(option);
+    showChosenLetter();
     emit chosen(option);
 }
 
 void QuestionPanel::clearChoice()
 {
     m_clearingOption->setChecked(true);
+    m_chosenLetter.reset();
+    showChosenLetter();
+}
+
+// No choice shows as the letter that an item left unanswered is recorded with.
+void QuestionPanel::showChosenLetter()
+{
+    m_chosenLetterLabel->setText(failedItemLetter(m_chosenLetter));
 }
 
 void QuestionPanel::previewKey(const QKeyEvent* event)
@@ -158,7 +189,7 @@ void QuestionPanel::previewKey(const QKeyEvent* event)
 
 bool QuestionPanel::answerIsRight() const
 {
-    return m_chosenLetter->text() == m_solutionLetter->text();
+    return m_chosenLetter && m_item && QString(*m_chosenLetter) == m_item->solutionLetter;
 }
 
 void QuestionPanel::showVerdict()
@@ -172,6 +203,11 @@ void QuestionPanel::hideVerdict()
 {
     m_rightVerdict->hide();
     m_wrongVerdict->hide();
+}
+
+void QuestionPanel::hideRightVerdict()
+{
+    m_rightVerdict->hide();
 }
 
 } // namespace zv

@@ -2,10 +2,8 @@
 
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
-#include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
-#include "shell/windowregistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,25 +11,9 @@
 
 namespace zv {
 
-namespace {
-
-// Each task window's name in the languages of the text table.
-struct WindowName {
-    const char* designName;
-    LocalizedText name;
-};
-
-constexpr WindowName windowNames[] = {
-    {windows::spgyak, {u"Practice", u"Gyakorlás", u"Ejercicio", u"Exercice"}},
-    {windows::sptest, {u"Test", u"Teszt", u"Test", u"Test"}},
-    {windows::hibatst, {u"Failed items", u"Hibás feleletek", u"Soluciones erróneas", u"Erreurs"}},
-    {windows::form1, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"}},
-};
-
-} // namespace
-
-TaskWindow::TaskWindow(const char* designName)
+TaskWindow::TaskWindow(const char* designName, const LocalizedText& name)
     : Window(designName)
+    , m_name(name)
 {
 }
 
@@ -44,12 +26,9 @@ void TaskWindow::placeOnLoad(Layer layer)
 
 void TaskWindow::localizeCaption()
 {
-    for (const WindowName& entry : windowNames)
-        if (objectName() == QLatin1String(entry.designName)) {
-            const QString name = localized(entry.name);
-            if (!name.isEmpty())
-                m_windowTitle = name;
-        }
+    const QString name = localized(m_name);
+    if (!name.isEmpty())
+        m_windowTitle = name;
     m_messageTitle = m_windowTitle;
     setWindowTitle(taskWindowCaption(m_windowTitle));
 }
@@ -64,23 +43,24 @@ void TaskWindow::recordSourceFailed(const StoreError& error)
     showMessage(dataFileErrorText(error), MessageIcon::Critical);
 }
 
-void TaskWindow::buildTasksMenu()
+void TaskWindow::buildTasksMenu(Move ownTask)
 {
     m_tasksMenu = newMenu(this, "mnuTasks");
     m_mainWindowEntry = newItem(m_tasksMenu, "mnuZelvano", "&Zelvano");
     m_databaseEntry = newItem(m_tasksMenu, "mnuDatabase");
     m_practiceEntry = newItem(m_tasksMenu, "mnuPractice");
     m_testEntry = newItem(m_tasksMenu, "mnuTest");
-    // The editor is for maintainers only; a learner's program never leads there.
-    m_databaseEntry->setEnabled(maintainerMode && objectName() != QLatin1String(windows::form1));
-    m_practiceEntry->setEnabled(objectName() != QLatin1String(windows::spgyak));
-    m_testEntry->setEnabled(objectName() != QLatin1String(windows::sptest));
     menuBar()->addMenu(m_tasksMenu);
 
-    connect(m_mainWindowEntry, &QAction::triggered, this, [this] { leaveFor(windows::mainform); });
-    connect(m_databaseEntry, &QAction::triggered, this, [this] { leaveFor(windows::form1); });
-    connect(m_practiceEntry, &QAction::triggered, this, [this] { leaveFor(windows::spgyak); });
-    connect(m_testEntry, &QAction::triggered, this, [this] { leaveFor(windows::sptest); });
+    const std::pair<QAction*, Move> entries[] = {{m_mainWindowEntry, Move::ToMainWindow},
+        {m_databaseEntry, Move::ToEditor}, {m_practiceEntry, Move::ToPractice}, {m_testEntry, Move::ToTest}};
+    for (const auto& [entry, move] : entries) {
+        entry->setEnabled(move != ownTask);
+        connect(entry, &QAction::triggered, this, [this, move] { leaveFor(move); });
+    }
+    // The editor is for maintainers only; a learner's program never leads there.
+    if (!maintainerMode)
+        m_databaseEntry->setEnabled(false);
 }
 
 void TaskWindow::localizeTasksMenu()
@@ -91,14 +71,10 @@ void TaskWindow::localizeTasksMenu()
     m_databaseEntry->setText(uiText(33));
 }
 
-void TaskWindow::leaveFor(const char* windowName)
+void TaskWindow::leaveFor(Move move)
 {
-    if (!readyToLeave())
-        return;
-    // Every move from another task into the test window hides the review first.
-    if (windowName == QLatin1String(windows::sptest))
-        windowRegistry().hide(windows::hibatst);
-    handOverTo(windowName);
+    if (readyToLeave())
+        emit moveRequested(move);
 }
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/texttable.h"
 #include "shell/dialogs.h"
 #include "shell/window.h"
 
@@ -11,12 +12,13 @@ namespace zv {
 // The practice, test, review and editor windows. Each is captioned "Zelvano
 // Hungarian  ----  " followed by its name in the working language, titles its
 // message boxes with a word of its own, and has the same Tasks menu, whose
-// entries show another window and then unload this one.
+// entries move to another task.
 class TaskWindow : public Window {
     Q_OBJECT
 
 public:
-    explicit TaskWindow(const char* designName);
+    // `name`: the window's name in the languages of the text table.
+    TaskWindow(const char* designName, const LocalizedText& name);
 
 protected:
     // The first steps of every load: centred on the screen and, unless the window
@@ -33,17 +35,18 @@ protected:
     void showMessage(const QString& text, MessageIcon icon);
     void recordSourceFailed(const StoreError& error) override;
 
-    // Tasks: Zelvano, Database, Practice, Test. The window's own entry is disabled, and
-    // Database too unless the program runs for a maintainer.
-    void buildTasksMenu();
+    // Tasks: Zelvano, Database, Practice, Test. The entry of the window's own task (the
+    // move that leads to it) is disabled, and Database too unless the program runs for a maintainer.
+    void buildTasksMenu(Move ownTask);
     void localizeTasksMenu();
 
-    // Shows `windowName`, then unloads this window, once the window is ready to be left.
-    void leaveFor(const char* windowName);
+    // Asks for the move once the window is ready to be left.
+    void leaveFor(Move move);
     // Runs before every way out through leaveFor; false keeps the window open.
     virtual bool readyToLeave() { return true; }
 
 private:
+    LocalizedText m_name;
     QString m_windowTitle; // the window's name in the working language
     QString m_messageTitle;
 

@@ -4,7 +4,6 @@
 #include "data/recordsource.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
-#include "shell/windowregistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,10 +94,10 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Window::handOverTo(const char* windowName)
+void Window::runLoadHandling()
 {
-    windowRegistry().show(windowName);
-    windowRegistry().unload(objectName());
+    load();
+    openRecordSources();
 }
 
 void Window::openRecordSources()

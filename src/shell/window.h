@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/storeerror.h"
+#include "shell/moves.h"
 
 #include <QWidget>
 
@@ -14,7 +15,8 @@ namespace zv {
 // handling before it first becomes visible, and runs its unload handling
 // before destroying it. No window has a control box: it is left through its
 // own buttons and menus, and a close request from the window manager
-// (Alt+F4) does what the window's own way out does.
+// (Alt+F4) does what the window's own way out does. A window names no other:
+// it asks for a move, and the window flow decides what opens and closes.
 //
 // Controls are children of clientArea(), placed in twips from its top-left
 // corner; a window with menus gets its menu bar above the client area.
@@ -23,6 +25,14 @@ class Window : public QWidget {
 
 public:
     explicit Window(const char* designName);
+
+    // The load handling; the window's record sources open once it has finished.
+    void runLoadHandling();
+    void runUnloadHandling() { unloadHandling(); }
+
+signals:
+    // The window asks for a move; the window flow carries it out before the signal returns.
+    void moveRequested(zv::Move move);
 
 protected:
     virtual void load() { }
@@ -45,8 +55,6 @@ protected:
     void setKeyPreview(bool on);
     // For a window whose only button is OK: Enter and Esc press it wherever the focus is.
     void setOkButton(QPushButton* ok) { m_okButton = ok; }
-    // Shows the window named `windowName`, then unloads this one.
-    void handOverTo(const char* windowName);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -54,8 +62,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class WindowRegistry;
-    // Record sources open once the load handling has finished.
     void openRecordSources();
     int menuBarHeight() const;
     QPushButton* defaultButton() const;

@@ -28,8 +28,9 @@ Window* WindowRegistry::ensure(const QString& name)
     Q_ASSERT_X(factory != m_factories.constEnd(), "WindowRegistry", qPrintable("no window " + name));
     Window* window = (*factory)();
     m_windows.insert(name, window);
-    window->load();
-    window->openRecordSources();
+    if (m_onCreate)
+        m_onCreate(*window);
+    window->runLoadHandling();
     return window;
 }
 
@@ -54,7 +55,7 @@ void WindowRegistry::unload(const QString& name)
     Window* window = find(name);
     if (!window)
         return;
-    window->unloadHandling();
+    window->runUnloadHandling();
     m_windows.remove(name);
     window->hide();
     // The unload often comes from one of the window's own handlers, which is still running.

@@ -3,9 +3,9 @@
 #include "testmode/reviewwindow.h"
 
 #include "data/recordsource.h"
-#include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 
 #include <QFrame>
@@ -29,25 +29,17 @@ constexpr LocalizedText noFailedItemsText {
 // window opened are in. Any failure of the data file ends it quietly.
 void ReviewWindow::start()
 {
-    m_startButton->hide();
-    for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_closeButton,
-             m_lastButton, m_solutionButton})
-        button->show();
+    showPhase(Phase::Reviewing);
     showFocus(m_firstButton);
-    m_firstButton->setDefault(true);
-    m_question->answerPanel()->show();
-    m_question->showQuestion();
-    m_guessCaption->show();
-    m_guess->show();
     m_question->clearChoice();
     try {
         m_failedItems->refresh();
         RecordSet& rows = m_failedItems->recordset();
-        m_reviewRowCount = rows.recordCount();
+        m_pass.rowCount = rows.recordCount();
         // Only the placeholder: there is no row to show, nor a position of one.
-        if (m_reviewRowCount <= 1) {
+        if (m_pass.rowCount <= 1) {
             showMessage(localized(noFailedItemsText), MessageIcon::Information);
-            showReadyState();
+            showPhase(Phase::Ready);
             return;
         }
         rows.moveFirst();
@@ -55,11 +47,10 @@ void ReviewWindow::start()
     } catch (const StoreError&) {
         return;
     }
-    itemNumber = 1;
-    m_question->itemNumberLabel()->setText(QString::number(itemNumber));
-    m_failedCount->setText(QString::number(m_reviewRowCount - 1));
-    for (QLabel* label : {m_position, m_failedCount, m_slash})
-        label->show();
+    m_pass.itemNumber = 1;
+    m_question->setItemNumber(m_pass.itemNumber);
+    m_position->setSize(m_pass.rowCount - 1);
+    m_position->setVisible(true);
     showReviewPosition();
 }
 
@@ -72,8 +63,8 @@ void ReviewWindow::nextItem()
             rows.moveNext();
         if (!rows.eof()) {
             m_question->clearChoice();
-            ++itemNumber;
-            m_question->itemNumberLabel()->setText(QString::number(itemNumber));
+            ++m_pass.itemNumber;
+            m_question->setItemNumber(m_pass.itemNumber);
             hideSolutionAndVerdict();
             showReviewPosition();
             return;
@@ -88,28 +79,13 @@ void ReviewWindow::endPass()
 {
     showMessage(uiText(84), MessageIcon::Information);
     m_startButton->setText(uiText(3));
-    showReadyState();
-}
-
-// Start and Close alone. The position display goes too: past the last row there is no position to show.
-void ReviewWindow::showReadyState()
-{
-    m_question->answerPanel()->hide();
-    m_startButton->show();
-    m_firstButton->setDefault(false);
-    for (QPushButton* button :
-        {m_firstButton, m_previousButton, m_nextButton, m_forwardButton, m_lastButton, m_solutionButton})
-        button->hide();
-    m_question->hideQuestion();
-    hideSolutionAndVerdict();
-    for (QLabel* label : {m_guessCaption, m_guess, m_position, m_slash, m_failedCount})
-        label->hide();
+    showPhase(Phase::Ready);
 }
 
 // The placeholder is position 0, so the failed items count from 1.
 void ReviewWindow::showReviewPosition()
 {
-    m_position->setText(QString::number(m_failedItems->recordset().absolutePosition()));
+    m_position->setPosition(m_failedItems->recordset().absolutePosition());
 }
 
 void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)

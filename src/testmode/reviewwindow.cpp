@@ -1,12 +1,21 @@
+// The review window, opened from a test's score: it replays the failed items with the
+// learner's letter, lets the learner answer them again with a green or red verdict, shows
+// the solutions, and deletes the failed items when it closes. Here the window is built,
+// loaded and closed, and shows its phase, an item and the verdict on it; a pass over the
+// items (Start, Next and the browsing bar) has a file of its own.
+
 #include "testmode/reviewwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/binding.h"
+#include "shell/appearance.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
+#include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/solutiondisplay.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +43,7 @@ constexpr LocalizedText cannotDeleteText {
 } // namespace
 
 ReviewWindow::ReviewWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Failed items", u"Hibás feleletek", u"Soluciones erróneas", u"Erreurs"})
 {
     setBackground(background);
     // Captions straight on the dark background (the item number's ".", "/", "Your guess was:") are white.
@@ -49,14 +58,31 @@ ReviewWindow::ReviewWindow()
 
     m_failedItems = new RecordSource("hiba1", this);
     m_failedItems->setObjectName("Data1");
-    m_question->bindTo(m_failedItems);
-    bindLabel(m_failedItems, m_guess, "hiba");
-    bindLabel(m_failedItems, m_solutionLetter, "felelet2");
-    bindLabel(m_failedItems, m_solutionText, "felelet1");
+    m_failedItems->bindRow([this](const RecordSet& row) { showFailedItem(row); });
 
     setClientSize(twipsSize(9630, 6015));
     setKeyPreview(true);
     connectControls();
+    showPhase(Phase::Ready);
+}
+
+// Enter means First while the items are on show. Back in Ready the solution and the verdict
+// wait for the next pass, and so does the position display: past the last row there is no
+// position to show.
+void ReviewWindow::showPhase(Phase phase)
+{
+    const bool reviewing = phase == Phase::Reviewing;
+    for (QWidget* control : std::initializer_list<QWidget*> {m_firstButton, m_previousButton, m_nextButton,
+             m_forwardButton, m_lastButton, m_solutionButton, m_guessCaption, m_guess})
+        control->setVisible(reviewing);
+    m_firstButton->setDefault(reviewing);
+    m_question->setAnswerPanelVisible(reviewing);
+    m_question->setQuestionVisible(reviewing);
+    m_startButton->setVisible(!reviewing);
+    if (!reviewing) {
+        hideSolutionAndVerdict();
+        m_position->setVisible(false);
+    }
 }
 
 void ReviewWindow::buildButtons()
@@ -72,9 +98,6 @@ void ReviewWindow::buildButtons()
     m_nextButton = designButton(client, "Command4", twipsRect(3960, 2640, 1575, 495));
     m_solutionButton = designButton(client, "Command8", twipsRect(960, 3840, 2055, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden :
-        {m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_nextButton, m_solutionButton})
-        hidden->hide();
 }
 
 void ReviewWindow::buildLabels()
@@ -84,18 +107,8 @@ void ReviewWindow::buildLabels()
     m_guessCaption->setFont(designFont("Times New Roman", 12, true));
     m_guessCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_guess = valueLabel(client, "Label23", twipsRect(9000, 3360, 495, 375), darkRed, 13.5);
-
-    m_solutionLetter = valueLabel(client, "Label19", twipsRect(1800, 4320, 495, 375), darkGreen, 13.5);
-    m_solutionText = textLabel(client, "Label20", twipsRect(120, 4800, 4695, 375));
-    paintLabel(m_solutionText, bgrColor(0x00C0FFFF), Qt::black, true);
-    m_solutionText->setWordWrap(false);
-    m_solutionText->setAlignment(Qt::AlignCenter);
-
-    m_position = valueLabel(client, "Label30", twipsRect(7560, 120, 855, 375), darkGreen, 12);
-    m_slash = hiddenLabel(client, "Label32", twipsRect(8400, 120, 255, 375), "/");
-    m_slash->setAlignment(Qt::AlignCenter);
-    m_slash->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_failedCount = valueLabel(client, "Label31", twipsRect(8640, 120, 855, 375), darkGreen, 12);
+    m_solution = new SolutionDisplay(client, "Label19", "Label20", darkGreen);
+    m_position = new PositionDisplay(client, darkGreen, darkGreen);
 }
 
 void ReviewWindow::connectControls()
@@ -136,6 +149,16 @@ void ReviewWindow::previewKey(QKeyEvent* event)
     m_question->previewKey(event);
 }
 
+// The failed item as the test window kept it, with the letter the learner chose there.
+void ReviewWindow::showFailedItem(const RecordSet& row)
+{
+    const ShownItem item = ShownItem::ofFailedItem(row);
+    m_question->showItem(item, QuestionPanel::Texts::AsStored);
+    m_guess->setText(row.text("hiba"));
+    m_solution->setLetter(item.solutionLetter);
+    m_solution->setText(item.solutionText);
+}
+
 // Answering again judges at once and stores nothing; every letter may be tried.
 void ReviewWindow::showVerdict()
 {
@@ -144,24 +167,20 @@ void ReviewWindow::showVerdict()
 
 void ReviewWindow::showSolution()
 {
-    m_solutionLetter->show();
-    m_solutionText->show();
+    m_solution->setVisible(true);
     showFocus(m_firstButton);
 }
 
 void ReviewWindow::hideSolutionAndVerdict()
 {
     m_question->hideVerdict();
-    m_solutionLetter->hide();
-    m_solutionText->hide();
+    m_solution->setVisible(false);
 }
 
 // The window's unload deletes the failed items; the next review is a new window with "&Start".
 void ReviewWindow::closeReview()
 {
-    // The test window goes back on top, created hidden for it if it is gone.
-    makeTopmost(windowRegistry().ensure(windows::sptest));
-    windowRegistry().unload(windows::hibatst);
+    emit moveRequested(Move::CloseReview);
 }
 
 // Also when the test window's Close unloads the review, started or not.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <functional>
 
@@ -10,9 +10,17 @@ class QPushButton;
 
 namespace zv {
 
+class PositionDisplay;
 class QuestionPanel;
 class RecordSet;
 class RecordSource;
+class SolutionDisplay;
+
+// A pass over the failed items.
+struct ReviewPass {
+    int rowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+    int itemNumber = 0; // counted by Next, not by the browsing bar
+};
 
 // The review of the failed items that test runs appended to hiba1. A pass
 // shows each failed item with the letter the learner chose in the test; the
@@ -34,10 +42,18 @@ protected:
     void previewKey(QKeyEvent* event) override;
 
 private:
+    enum class Phase {
+        Ready, // Start ("Re&start" after a pass) and Close
+        Reviewing, // a failed item with the browsing bar, Next, Solution and the answer panel
+    };
+    void showPhase(Phase phase);
+
     void buildButtons();
     void buildLabels();
     void connectControls();
     void localizeReviewWindow();
+
+    void showFailedItem(const RecordSet& row);
 
     // A pass over the failed items.
     void start();
@@ -45,7 +61,6 @@ private:
     void showVerdict();
     void showSolution();
     void endPass();
-    void showReadyState();
     void showReviewPosition();
     void hideSolutionAndVerdict();
 
@@ -73,14 +88,11 @@ private:
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label17 green, Label18 red)
     QLabel* m_guessCaption; // Label21
     QLabel* m_guess; // Label23: the letter chosen in the test
-    QLabel* m_solutionLetter; // Label19
-    QLabel* m_solutionText; // Label20
-    QLabel* m_position; // Label30
-    QLabel* m_slash; // Label32
-    QLabel* m_failedCount; // Label31
+    SolutionDisplay* m_solution; // Label19, Label20
+    PositionDisplay* m_position; // Label30 / Label31: the row's position over the failed items
     RecordSource* m_failedItems; // Data1, over hiba1
 
-    int m_reviewRowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+    ReviewPass m_pass;
 };
 
 } // namespace zv

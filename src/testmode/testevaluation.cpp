@@ -2,9 +2,8 @@
 
 #include "testmode/testwindow.h"
 
-#include "data/runvalues.h"
 #include "shell/clicklabel.h"
-#include "shell/look.h"
+#include "shell/focus.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
 
@@ -30,47 +29,36 @@ void TestWindow::evaluate()
     } catch (const StoreError&) {
         // The score is shown all the same; the item on screen has counted as not right.
     }
-    m_startMenu->menuAction()->setEnabled(true);
-    m_evaluationButton->hide();
     evaluateRun();
 }
 
+// The Starting point menu that a random run disabled comes back with the score.
 void TestWindow::evaluateRun()
 {
-    m_question->answerPanel()->hide();
-    m_scorePanel->show();
-    m_startButton->show();
+    showPhase(Phase::Evaluated);
     showFocus(m_startButton);
-    m_nextButton->hide();
-    m_randomNextButton->hide();
-    m_question->hideQuestion();
     m_timeLeft->stop();
-    for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_delayLabel, m_sentenceCountLabel})
+    for (QLabel* setting : {m_sentenceCountCaption, m_delayCaption, m_chosenDelay, m_chosenSentenceCount})
         setting->hide();
 
     // The menus keep their check marks, but nothing is set for the next run.
-    delayMs = 0;
-    sentenceCount = 0;
+    m_run.delayMs = 0;
+    m_run.sentenceCount = 0;
     m_orderedMode = false;
-    m_delayLabel->clear();
-    m_sentenceCountLabel->clear();
+    m_chosenDelay->clear();
+    m_chosenSentenceCount->clear();
 
     // Halves round to the even neighbour: 3 of 8 is 38 %, 1 of 8 is 12 %.
-    scorePercent = std::nearbyint(correctCount * 100.0 / itemCount);
-    m_fractionLabel->setText(QStringLiteral("%1/%2").arg(correctCount).arg(itemCount));
-    m_percentLabel->setText(QStringLiteral("%1%").arg(int(scorePercent)));
-    // By what was kept, not by the score: 199 right of 200 rounds to 100 % and still has an item to review.
-    m_reviewLink->setVisible(m_failedItemsKept > 0);
+    m_run.scorePercent = std::nearbyint(m_run.correctCount * 100.0 / m_run.itemCount);
+    m_fraction->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
+    m_percentage->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.
 void TestWindow::openReview()
 {
-    m_scorePanel->hide();
-    m_reviewLink->hide();
-    Window* review = windowRegistry().show(windows::hibatst);
-    makeNotTopmost(this);
-    makeTopmost(review);
+    showPhase(Phase::Reviewing);
+    emit moveRequested(Move::OpenReview);
 }
 
 } // namespace zv

@@ -3,11 +3,10 @@
 #include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
-#include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
 #include "shell/clicklabel.h"
-#include "shell/look.h"
+#include "shell/focus.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
 
@@ -36,6 +35,21 @@ constexpr LocalizedText failedItemsNotKept {
     u"score.",
 };
 
+// A failed item keeps its texts as the learner saw them, so that the review shows them alike.
+FailedItemRecord failedItem(const ShownItem& shown, const std::optional<QChar>& chosenLetter)
+{
+    FailedItemRecord item;
+    item.hiba = failedItemLetter(chosenLetter);
+    item.mondat = shown.sentence;
+    item.a = shown.options[0];
+    item.b = shown.options[1];
+    item.c = shown.options[2];
+    item.d = shown.options[3];
+    item.felelet1 = shown.solutionText;
+    item.felelet2 = shown.solutionLetter;
+    return item;
+}
+
 void appendRow(RecordSet& rows, const FailedItemRecord& item)
 {
     rows.addNew();
@@ -55,33 +69,18 @@ void appendRow(RecordSet& rows, const FailedItemRecord& item)
 // Every kind of run begins on the item on screen; Start fetches nothing.
 void TestWindow::start()
 {
-    m_question->chosenLetterLabel()->setText("0");
-    itemCount = 1;
-    correctCount = 0;
-    itemNumber = 1;
+    m_run.itemCount = 1;
+    m_run.correctCount = 0;
+    m_run.itemNumber = 1;
     m_failedItemsKept = 0;
     m_failedItemsUnwritable = false;
-    // A run without a number of sentences ends only through Evaluation.
-    m_evaluationButton->setVisible(sentenceCount <= 0);
-    m_question->itemNumberLabel()->setText(QString::number(itemNumber));
-    m_question->answerPanel()->show();
-    m_scorePanel->hide();
+    m_question->setItemNumber(m_run.itemNumber);
     m_startButton->setText(uiText(3));
-    m_startButton->hide();
-    if (delayMs == 0) {
-        if (m_orderedMode) {
-            m_nextButton->show();
-        } else {
-            m_randomNextButton->show();
-            m_startMenu->menuAction()->setEnabled(false);
-        }
-    }
-    m_question->showQuestion();
-    m_reviewLink->hide();
+    // Without a delay the learner moves on; a timed run goes through Data1 in order.
+    showPhase(m_run.delayMs > 0 ? Phase::Timed : m_orderedMode ? Phase::Ordered : Phase::Random);
     m_question->clearChoice();
-    if (delayMs > 0) {
-        m_nextButton->hide();
-        m_itemTimer->setInterval(delayMs);
+    if (m_phase == Phase::Timed) {
+        m_itemTimer->setInterval(m_run.delayMs);
         m_itemTimer->start();
         m_timeLeft->start();
     } else {
@@ -94,7 +93,10 @@ void TestWindow::start()
 
 void TestWindow::focusNextButton()
 {
-    showFocusOnFirstShown({m_nextButton, m_randomNextButton});
+    if (m_phase == Phase::Ordered)
+        showFocus(m_nextButton);
+    else if (m_phase == Phase::Random)
+        showFocus(m_randomNextButton);
 }
 
 // Ordered Next; the timer's tick does the same. A failure ends it quietly where it happens.
@@ -102,12 +104,11 @@ void TestWindow::nextInOrder()
 {
     try {
         recordAnswer();
-        if (sentenceCount != itemCount) {
+        if (m_run.sentenceCount != m_run.itemCount) {
             advanceQuestion();
-            m_question->clearChoice();
-            ++itemNumber;
-            m_question->itemNumberLabel()->setText(QString::number(itemNumber));
-            ++itemCount;
+            ++m_run.itemNumber;
+            m_question->setItemNumber(m_run.itemNumber);
+            ++m_run.itemCount;
         } else {
             endRunByNumber();
         }
@@ -126,7 +127,7 @@ void TestWindow::timerTick()
 void TestWindow::nextAtRandom()
 {
     try {
-        if (sentenceCount == itemCount) {
+        if (m_run.sentenceCount == m_run.itemCount) {
             recordAnswer();
             endRunByNumber();
             return;
@@ -137,43 +138,24 @@ void TestWindow::nextAtRandom()
             return;
         }
         recordAnswer();
-        m_drawTable = std::move(drawn);
-        m_question->clearChoice();
-        ++itemCount;
-        m_question->itemNumberLabel()->setText(QString::number(itemCount));
-        showDrawnItem();
+        ++m_run.itemCount;
+        m_question->setItemNumber(m_run.itemCount);
+        // A drawn item shows its texts after one blank, as they are then also recorded.
+        m_question->showItem(ShownItem::ofQuestion(*drawn), QuestionPanel::Texts::AfterBlank);
     } catch (const StoreError&) {
     }
 }
 
-// A drawn item shows its texts after one blank, as they are then also recorded.
-void TestWindow::showDrawnItem()
-{
-    const RecordSet& row = *m_drawTable;
-    m_question->showSentence(row);
-    m_question->solutionLetterLabel()->setText(row.text("felelet2"));
-    m_itemIsDrawn = true;
-}
-
-// A right answer counts; any other, or none ("0"), becomes a failed item with the texts as displayed.
+// A right answer counts; any other, or none, becomes a failed item. The choice is taken
+// with it: the next item starts without one. With no item on show (a question table
+// without sentences) there is nothing to keep.
 void TestWindow::recordAnswer()
 {
-    if (m_question->answerIsRight()) {
-        ++correctCount;
-    } else {
-        FailedItemRecord item;
-        item.hiba = m_question->chosenLetterLabel()->text();
-        item.mondat = m_question->sentenceLabel()->text();
-        item.a = m_question->optionLabels()[0]->text();
-        item.b = m_question->optionLabels()[1]->text();
-        item.c = m_question->optionLabels()[2]->text();
-        item.d = m_question->optionLabels()[3]->text();
-        const RecordSet& source = m_itemIsDrawn ? *m_drawTable : m_questions->recordset();
-        item.felelet1 = source.text("felelet1");
-        item.felelet2 = m_question->solutionLetterLabel()->text();
-        appendFailedItem(item);
-    }
-    m_question->chosenLetterLabel()->setText("0");
+    if (m_question->answerIsRight())
+        ++m_run.correctCount;
+    else if (const std::optional<ShownItem> shown = m_question->itemAsShown())
+        appendFailedItem(failedItem(*shown, m_question->chosenLetter()));
+    m_question->clearChoice();
 }
 
 // A table that refused a row is not asked again in this run: the learner is told once and
@@ -212,14 +194,12 @@ void TestWindow::advanceQuestion()
         rows.moveFirst();
 }
 
-// The run is over: Evaluation would record its last item a second time, so it goes, and the
-// Starting point menu comes back as Evaluation would bring it back.
+// The run is over, as after Evaluation; Evaluation goes with the run, since it would record
+// the last item a second time.
 void TestWindow::endRunByNumber()
 {
     QApplication::beep();
     m_itemTimer->stop();
-    m_evaluationButton->hide();
-    m_startMenu->menuAction()->setEnabled(true);
     evaluateRun();
 }
 

@@ -3,7 +3,6 @@
 #include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
-#include "data/runvalues.h"
 #include "shell/menus.h"
 
 #include <QAction>
@@ -15,10 +14,10 @@ namespace zv {
 void TestWindow::chooseSentenceCount(int item)
 {
     tickOnly(m_parameters->numberItems, std::size_t(item));
-    sentenceCount = ParametersMenu::sentenceCounts[item];
-    m_sentenceCountLabel->setText(QString::number(sentenceCount));
+    m_run.sentenceCount = ParametersMenu::sentenceCounts[item];
+    m_chosenSentenceCount->setText(QString::number(m_run.sentenceCount));
     m_sentenceCountCaption->show();
-    m_sentenceCountLabel->show();
+    m_chosenSentenceCount->show();
 }
 
 // Read only by Start: a delay chosen during a run waits for the next one.
@@ -26,10 +25,10 @@ void TestWindow::chooseDelay(int item)
 {
     tickOnly(m_parameters->delayItems, std::size_t(item));
     const int seconds = ParametersMenu::delaySeconds[item];
-    delayMs = seconds * 1000;
-    m_delayLabel->setText(QString::number(seconds) + " s");
+    m_run.delayMs = seconds * 1000;
+    m_chosenDelay->setText(QString::number(seconds) + " s");
     m_delayCaption->show();
-    m_delayLabel->show();
+    m_chosenDelay->show();
 }
 
 // The question source moves at once, also during a run; the check mark stays on the first item.

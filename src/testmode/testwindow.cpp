@@ -1,11 +1,18 @@
+// The test window, where the learner takes a test: a run of sentences answered without
+// feedback and scored at the end, with every item answered wrongly kept for the review.
+// Here the window is built, loaded and localized, and shows its phase; the settings, the
+// run and the evaluation have files of their own.
+
 #include "testmode/testwindow.h"
 
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
+#include "shell/focus.h"
+#include "shell/geometry.h"
 #include "shell/menus.h"
 #include "shell/questionpanel.h"
 #include "testmode/timeleft.h"
@@ -43,7 +50,7 @@ QLabel* settingCaption(QWidget* client, const char* name, const QRect& place)
 } // namespace
 
 TestWindow::TestWindow()
-    : TaskWindow(designName)
+    : TaskWindow(designName, {u"Test", u"Teszt", u"Test", u"Test"})
 {
     setBackground(background);
     setFont(designFont("MS Sans Serif", 9.75, true));
@@ -64,7 +71,10 @@ TestWindow::TestWindow()
     m_questions = new RecordSource("test1", this);
     m_questions->setObjectName("Data1");
     m_questions->setReadOnly(true);
-    m_question->bindTo(m_questions);
+    // The item on show is Data1's current record until a random draw replaces it.
+    m_questions->bindRow([this](const RecordSet& row) {
+        m_question->showItem(ShownItem::ofQuestion(row), QuestionPanel::Texts::AsStored);
+    });
     m_failedItems = new RecordSource("hiba1", this);
     m_failedItems->setObjectName("Data2");
 
@@ -73,9 +83,26 @@ TestWindow::TestWindow()
     setKeyPreview(true);
     orderTabStops();
     connectControls();
+    showPhase(Phase::Ready);
 }
 
 TestWindow::~TestWindow() = default;
+
+void TestWindow::showPhase(Phase phase)
+{
+    m_phase = phase;
+    const bool running = isRunning();
+    m_question->setAnswerPanelVisible(running);
+    m_question->setQuestionVisible(running);
+    m_nextButton->setVisible(phase == Phase::Ordered);
+    m_randomNextButton->setVisible(phase == Phase::Random);
+    m_evaluationButton->setVisible(running && m_run.sentenceCount <= 0);
+    m_scorePanel->setVisible(phase == Phase::Evaluated);
+    // By what was kept, not by the score: 199 right of 200 rounds to 100 % and still has an item to review.
+    m_reviewLink->setVisible(phase == Phase::Evaluated && m_failedItemsKept > 0);
+    m_startMenu->menuAction()->setEnabled(phase != Phase::Random);
+    m_startButton->setVisible(!running);
+}
 
 // The reading order: Start, the answer, the button that moves on, Evaluation, the link to the
 // failed items beside the score, Close.
@@ -96,8 +123,6 @@ void TestWindow::buildButtons()
     m_randomNextButton = designButton(client, "Command4", twipsRect(3960, 2760, 1575, 495));
     m_evaluationButton = designButton(client, "Command5", twipsRect(120, 5400, 1815, 495));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden : {m_nextButton, m_randomNextButton, m_evaluationButton})
-        hidden->hide();
 }
 
 // The chosen number of sentences and delay, along the top.
@@ -105,9 +130,9 @@ void TestWindow::buildSettingsLabels()
 {
     QWidget* client = clientArea();
     m_sentenceCountCaption = settingCaption(client, "Label19", twipsRect(120, 120, 3015, 375));
-    m_sentenceCountLabel = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
+    m_chosenSentenceCount = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
     m_delayCaption = settingCaption(client, "Label20", twipsRect(3840, 120, 1695, 375));
-    m_delayLabel = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
+    m_chosenDelay = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
 }
 
 // The score where the answer panel stood, and beside it the link to the failed items.
@@ -118,11 +143,10 @@ void TestWindow::buildScorePanel()
     m_scorePanel->setObjectName("Frame3D2");
     m_scorePanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
     paintRaisedPanel(m_scorePanel);
-    m_scorePanel->hide();
-    m_fractionLabel = valueLabel(m_scorePanel, "Label18", twipsRect(120, 120, 2175, 495), darkRed, 13.5);
-    m_percentLabel = valueLabel(m_scorePanel, "Label21", twipsRect(120, 735, 2175, 495), deepRed, 13.5);
-    m_fractionLabel->show();
-    m_percentLabel->show();
+    m_fraction = valueLabel(m_scorePanel, "Label18", twipsRect(120, 120, 2175, 495), darkRed, 13.5);
+    m_percentage = valueLabel(m_scorePanel, "Label21", twipsRect(120, 735, 2175, 495), deepRed, 13.5);
+    m_fraction->show();
+    m_percentage->show();
 
     m_reviewLink = hiddenLabel<ClickLabel>(client, "Label17", twipsRect(6240, 3360, 3255, 1350));
     paintLabel(m_reviewLink, deepRed, Qt::white, true);
@@ -135,7 +159,7 @@ void TestWindow::buildScorePanel()
 
 void TestWindow::buildMenus()
 {
-    buildTasksMenu();
+    buildTasksMenu(Move::ToTest);
     m_settingsMenu = newMenu(this, "mnuSettings");
     m_parameters = std::make_unique<ParametersMenu>(
         m_settingsMenu, std::array<const char*, 3> {"10sec", "20sec", "30sec"});
@@ -157,8 +181,6 @@ void TestWindow::connectControls()
     connect(m_itemTimer, &QTimer::timeout, this, &TestWindow::timerTick);
     connect(m_reviewLink, &ClickLabel::clicked, this, &TestWindow::openReview);
     connect(m_question, &QuestionPanel::chosen, this, &TestWindow::focusNextButton);
-    // Whenever Data1 moves, the item on screen is its current record again.
-    connect(m_questions, &RecordSource::currentChanged, this, [this] { m_itemIsDrawn = false; });
 
     for (int i = 0; i < int(m_parameters->numberItems.size()); ++i)
         connect(
@@ -200,10 +222,7 @@ void TestWindow::previewKey(QKeyEvent* event)
 
 void TestWindow::closeTest()
 {
-    windowRegistry().show(windows::mainform);
-    // The review goes with the test window, and its unload step clears the failed items.
-    windowRegistry().unload(windows::hibatst);
-    windowRegistry().unload(objectName());
+    emit moveRequested(Move::CloseTest);
 }
 
 void TestWindow::unloadHandling()

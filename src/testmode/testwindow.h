@@ -4,11 +4,10 @@
 #include "data/records.h"
 #include "data/startingpoints.h"
 #include "shell/taskwindow.h"
-#include "shell/windowregistry.h"
+#include "shell/windownames.h"
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QFrame;
@@ -25,6 +24,16 @@ class RecordSource;
 class TimeLeftDisplay;
 struct ParametersMenu;
 
+// The counters and settings of the test window's runs; no other window reads them.
+struct TestRun {
+    int sentenceCount = 0; // 20, 30, 40 or 50; 0: the run ends only through Evaluation
+    int delayMs = 0; // the time each item stays; 0: the learner moves on with Next
+    int itemCount = 0; // the items of the run so far, the one on screen included
+    int itemNumber = 0; // the item number an ordered or timed run shows
+    int correctCount = 0;
+    double scorePercent = 0; // of the last evaluation
+};
+
 // The test window: a run of sentences answered without feedback, in the order
 // of the question table from a starting point, drawn at random, or timed, and
 // scored at the end. Every item answered wrongly or left unanswered is appended
@@ -38,6 +47,8 @@ public:
     TestWindow();
     ~TestWindow() override;
 
+    const TestRun& run() const { return m_run; }
+
 protected:
     void load() override;
     void unloadHandling() override;
@@ -45,6 +56,21 @@ protected:
     void previewKey(QKeyEvent* event) override;
 
 private:
+    enum class Phase {
+        Ready, // Start and Close
+        Ordered, // a run moved on by the ordered Next
+        Random, // a run moved on by the random Next; the Starting point menu waits for its end
+        Timed, // a run moved on by the timer alone
+        Evaluated, // the score, and the link to the failed items when any were kept
+        Reviewing, // Restart and Close beside the review window
+    };
+    // The controls of the phase; Evaluation during a run only when the run has no number of sentences.
+    void showPhase(Phase phase);
+    bool isRunning() const
+    {
+        return m_phase == Phase::Ordered || m_phase == Phase::Random || m_phase == Phase::Timed;
+    }
+
     void buildButtons();
     void buildSettingsLabels();
     void buildScorePanel();
@@ -73,7 +99,6 @@ private:
     void advanceQuestion();
     // The last item of a run with a number of sentences has been answered.
     void endRunByNumber();
-    void showDrawnItem();
 
     // Evaluation.
     void evaluate();
@@ -86,31 +111,30 @@ private:
     QPushButton* m_evaluationButton; // Command5
     QPushButton* m_closeButton; // Command6
 
-    QuestionPanel* m_question;
+    QuestionPanel* m_question; // sentence, options, answer panel
     QLabel* m_sentenceCountCaption; // Label19
-    QLabel* m_sentenceCountLabel; // Label25
+    QLabel* m_chosenSentenceCount; // Label25
     QLabel* m_delayCaption; // Label20
-    QLabel* m_delayLabel; // Label23
+    QLabel* m_chosenDelay; // Label23: in seconds
     QFrame* m_scorePanel; // Frame3D2
-    QLabel* m_fractionLabel; // Label18
-    QLabel* m_percentLabel; // Label21
+    QLabel* m_fraction; // Label18: right answers "/" items
+    QLabel* m_percentage; // Label21
     ClickLabel* m_reviewLink; // Label17
     QTimer* m_itemTimer; // Timer1: the time each item of a timed run stays
-    TimeLeftDisplay* m_timeLeft;
+    TimeLeftDisplay* m_timeLeft; // timeLeft, beside the item number; not in the design
 
     QMenu* m_settingsMenu; // mnuSettings
-    std::unique_ptr<ParametersMenu> m_parameters;
+    std::unique_ptr<ParametersMenu> m_parameters; // mnuParameters: mnuNumber and mnuDelay
     QMenu* m_startMenu; // mnuStart
     std::array<QAction*, startingPointCount> m_startItems; // beg
 
     RecordSource* m_questions; // Data1: test1, read-only
     RecordSource* m_failedItems; // Data2: hiba1, failed items are appended
-    std::optional<RecordSet> m_drawTable; // test1 by sentence number, for random items
+    Phase m_phase = Phase::Ready;
+    TestRun m_run;
     RandomDraw m_randomDraw;
     QString m_startCriterion;
     bool m_orderedMode = false;
-    // The item on screen was drawn at random rather than being the current record of Data1.
-    bool m_itemIsDrawn = false;
 
     // This run: how many failed items were appended, and whether hiba1 refused one.
     int m_failedItemsKept = 0;

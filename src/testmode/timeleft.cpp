@@ -1,7 +1,7 @@
 #include "testmode/timeleft.h"
 
+#include "shell/appearance.h"
 #include "shell/designlabels.h"
-#include "shell/look.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -262,7 +262,7 @@ TEST_F(RecordStore, RecordSourceBindingsFollowTheRow)
     RecordSource source("test1", nullptr);
     source.setDatabaseName(file.path());
     QString shown;
-    source.bindDisplay("mondat", [&](const QString& text) { shown = text; });
+    source.bindRow([&](const RecordSet& row) { shown = row.text("mondat"); });
     EXPECT_STORE_ERROR(source.recordset(), Kind::NoCurrentRow);
 
     source.open();
@@ -271,6 +271,39 @@ TEST_F(RecordStore, RecordSourceBindingsFollowTheRow)
     EXPECT_EQ(shown, "Sentence 5 ...");
     source.refresh();
     EXPECT_EQ(shown, "Sentence 2 ...");
+}
+
+TEST_F(RecordStore, PastEitherEndRowViewsKeepTheRowTheyShowedAndTheStepBackLandsOnIt)
+{
+    const TestDataFile twoRows({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
+    RecordSource source("test1", nullptr);
+    source.setDatabaseName(twoRows.path());
+    QString sentence;
+    QString optionA;
+    source.bindRow([&](const RecordSet& row) {
+        sentence = row.text("mondat");
+        optionA = row.text("a");
+    });
+    source.open();
+    RecordSet& rows = source.recordset();
+
+    rows.moveLast();
+    rows.moveNext();
+    ASSERT_TRUE(rows.eof());
+    EXPECT_EQ(sentence, "Sentence 2 ...");
+    EXPECT_EQ(optionA, "a2");
+    rows.movePrevious();
+    EXPECT_EQ(sentence, "Sentence 2 ...");
+    EXPECT_EQ(rows.value("sorszam").toInt(), 2);
+
+    rows.moveFirst();
+    rows.movePrevious();
+    ASSERT_TRUE(rows.bof());
+    EXPECT_EQ(sentence, "Sentence 1 ...");
+    EXPECT_EQ(optionA, "a1");
+    rows.moveNext();
+    EXPECT_EQ(optionA, "a1");
+    EXPECT_EQ(rows.value("sorszam").toInt(), 1);
 }
 
 } // namespace

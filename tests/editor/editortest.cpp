@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 
 #include <QTest>
 

@@ -140,10 +140,7 @@ TEST_F(PracticeNavigationTest, FirstAfterAJumpCountsWithoutShowingThePosition)
     EXPECT_EQ(view(), (View {1, "1", "1/3"}));
 }
 
-class PracticeRandomTest : public PracticeNavigationTest {
-protected:
-    PracticeRandomTest() { randomRecordNo = 0; }
-};
+using PracticeRandomTest = PracticeNavigationTest;
 
 TEST_F(PracticeRandomTest, DrawsSkipMissingNumbersAndCountItems)
 {
@@ -155,7 +152,7 @@ TEST_F(PracticeRandomTest, DrawsSkipMissingNumbersAndCountItems)
 
     clickOn("Command10");
     EXPECT_EQ(random.draws, 3);
-    EXPECT_EQ(randomRecordNo, 5.0f);
+    EXPECT_EQ(label("Label26")->text(), "5") << "the number drawn is the sentence's";
     EXPECT_EQ(sentenceShown(), 5);
     EXPECT_EQ(label("Label22")->text(), "2");
     EXPECT_EQ(label("Label27")->text(), "3");

@@ -1,7 +1,7 @@
 #include "practice/practicetest.h"
 
 #include "data/runvalues.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 
 #include <QMenu>
 #include <QTest>

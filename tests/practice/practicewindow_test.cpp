@@ -3,7 +3,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "data/topics.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 
 #include <QFile>
 #include <QMenu>

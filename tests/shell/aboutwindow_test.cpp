@@ -1,6 +1,6 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "support/windowtest.h"
 
 #include <QApplication>

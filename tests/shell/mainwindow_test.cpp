@@ -2,7 +2,7 @@
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "data/texttable.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 #include "support/windowtest.h"
 
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "support/recordingdialogs.h"
 #include "support/scriptedrandom.h"
 
+#include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
 #include <gtest/gtest.h>

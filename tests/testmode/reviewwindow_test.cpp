@@ -4,7 +4,7 @@
 #include "data/records.h"
 #include "data/runvalues.h"
 #include "data/sqlite.h"
-#include "shell/look.h"
+#include "shell/geometry.h"
 
 #include <QRadioButton>
 

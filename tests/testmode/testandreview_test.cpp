@@ -54,3 +54,27 @@ TEST_F(TestAndReviewTest, TheLinkIsReachedByTabAndOpenedByEnter)
     ASSERT_NE(window(windows::hibatst), nullptr);
     EXPECT_TRUE(window(windows::hibatst)->isVisible());
 }
+
+// The review opened from the score counts its own items, and a new run begun beside it counts its own.
+TEST_F(TestAndReviewTest, TheReviewAndARunBesideItCountTheirItemsApart)
+{
+    open();
+    choose("beg(0)");
+    clickOn("Command3");
+    for (int item = 1; item <= 3; ++item)
+        answerAndNext('a');
+    clickOn("Command5");
+    QTest::mouseClick(label("Label17"), Qt::LeftButton);
+    Window* review = window(windows::hibatst);
+    ASSERT_NE(review, nullptr);
+    click(review, "Command1");
+
+    choose("beg(0)");
+    clickOn("Command3");
+    answerAndNext('b');
+    ASSERT_EQ(label("Label22")->text(), "2");
+    click(review, "Command4");
+    EXPECT_EQ(child<QLabel>(review, "Label22")->text(), "2");
+    answerAndNext('b');
+    EXPECT_EQ(label("Label22")->text(), "3");
+}

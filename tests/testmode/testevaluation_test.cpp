@@ -1,7 +1,5 @@
 #include "testmode/testmodetest.h"
 
-#include "data/runvalues.h"
-
 #include <QTimer>
 
 using namespace zv;
@@ -36,7 +34,7 @@ TEST_F(TestEvaluationTest, TheScoreRoundsHalvesToTheEvenPercentage)
         open();
         runAndEvaluate(c.right, c.items);
         EXPECT_EQ(score(), c.shown);
-        EXPECT_EQ(scorePercent, label("Label21")->text().chopped(1).toInt());
+        EXPECT_EQ(run().scorePercent, label("Label21")->text().chopped(1).toInt());
     }
 }
 

@@ -25,6 +25,11 @@ Window* TestModeTest::open()
     return windowRegistry().show(windows::sptest);
 }
 
+const TestRun& TestModeTest::run() const
+{
+    return static_cast<const TestWindow*>(test())->run();
+}
+
 int TestModeTest::sentenceShown() const
 {
     const QRegularExpressionMatch match

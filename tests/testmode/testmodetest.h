@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/windowtest.h"
+#include "testmode/testwindow.h"
 
 namespace zv::testing {
 
@@ -17,6 +18,7 @@ protected:
     // Shows the test window, as the main window's OK does.
     Window* open();
     Window* test() const { return windowUnderTest(); }
+    const TestRun& run() const;
 
     // The number of the sentence on screen, by its text (a drawn one has a leading blank).
     int sentenceShown() const;

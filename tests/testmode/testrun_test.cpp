@@ -1,6 +1,5 @@
 #include "testmode/testmodetest.h"
 
-#include "data/runvalues.h"
 #include "data/sqlite.h"
 
 #include <QRadioButton>
@@ -47,7 +46,7 @@ TEST_F(TestRunTest, AnOrderedRunOfTwentyRecordsEveryWrongOrMissingAnswer)
         answerAndNext(item == 2 ? 'a' : item == 6 ? ' ' : item == 20 ? 'c' : 'b');
     }
 
-    EXPECT_EQ(itemCount, 20);
+    EXPECT_EQ(run().itemCount, 20);
     EXPECT_EQ(score(), "17/20 85%");
     EXPECT_EQ(visibleControls(),
         QStringList({"Command3", "Command6", "Frame3D2", "Label17", "Label18", "Label21"}));
@@ -95,7 +94,7 @@ TEST_F(TestRunTest, LowerCaseKeysAndClicksChooseAndTheLastChoiceCounts)
     EXPECT_EQ(sentenceShown(), 3);
     EXPECT_FALSE(option("Option3D2")->isChecked()) << "the next item starts without a choice";
     EXPECT_EQ(label("Label9")->text(), "0");
-    EXPECT_EQ(correctCount, 1);
+    EXPECT_EQ(run().correctCount, 1);
     EXPECT_EQ(failedRows(), QStringList({placeholder}));
 }
 
@@ -119,7 +118,7 @@ TEST_F(TestRunTest, ARandomRunDrawsEveryItemButTheFirstAndKeepsTheBlanksItShows)
     answerAndNext('c');
     EXPECT_EQ(sentenceShown(), 12);
     EXPECT_EQ(label("Label22")->text(), "3");
-    EXPECT_EQ(itemNumber, 1) << "a random run counts its items in itemCount";
+    EXPECT_EQ(run().itemNumber, 1) << "a random run counts its items in itemCount";
 
     clickOn("Command5");
     EXPECT_TRUE(child<QMenu>(test(), "mnuStart")->menuAction()->isEnabled());

@@ -1,7 +1,5 @@
 #include "testmode/testmodetest.h"
 
-#include "data/runvalues.h"
-
 #include <QTimer>
 
 using namespace zv;
@@ -13,12 +11,12 @@ TEST_F(TestSettingsTest, TheNumberOfSentencesKeepsOneCheckMarkAndShowsItsLabel)
 {
     open();
     choose("mnuNúmeroItem(1)");
-    EXPECT_EQ(sentenceCount, 30);
+    EXPECT_EQ(run().sentenceCount, 30);
     EXPECT_EQ(label("Label25")->text(), "30");
     choose("mnuNúmeroItem(3)");
 
     EXPECT_EQ(tickedItems("mnuNumber"), QStringList({"mnuNúmeroItem(3)"}));
-    EXPECT_EQ(sentenceCount, 50);
+    EXPECT_EQ(run().sentenceCount, 50);
     EXPECT_EQ(label("Label25")->text(), "50");
     EXPECT_TRUE(visible("Label19"));
     EXPECT_TRUE(visible("Label25"));
@@ -30,7 +28,7 @@ TEST_F(TestSettingsTest, TheDelayShowsItsSecondsAndMakesTheNextRunTimed)
     open();
     choose("mnuTiempoItem(1)");
     EXPECT_EQ(tickedItems("mnuDelay"), QStringList({"mnuTiempoItem(1)"}));
-    EXPECT_EQ(delayMs, 20000);
+    EXPECT_EQ(run().delayMs, 20000);
     EXPECT_EQ(label("Label23")->text(), "20 s");
     EXPECT_TRUE(visible("Label20"));
     EXPECT_TRUE(visible("Label23"));
@@ -131,8 +129,8 @@ TEST_F(TestSettingsTest, TheEndOfARunUnsetsEverySettingButLeavesTheCheckMarks)
         fireTimer(test(), "Timer1");
 
     ASSERT_TRUE(visible("Frame3D2"));
-    EXPECT_EQ(sentenceCount, 0);
-    EXPECT_EQ(delayMs, 0);
+    EXPECT_EQ(run().sentenceCount, 0);
+    EXPECT_EQ(run().delayMs, 0);
     for (const char* setting : {"Label19", "Label20", "Label23", "Label25"})
         EXPECT_FALSE(visible(setting)) << setting;
     EXPECT_EQ(label("Label23")->text(), "");
@@ -145,4 +143,21 @@ TEST_F(TestSettingsTest, TheEndOfARunUnsetsEverySettingButLeavesTheCheckMarks)
     EXPECT_FALSE(visible("Command2"));
     EXPECT_TRUE(visible("Command5"));
     EXPECT_FALSE(child<QTimer>(test(), "Timer1")->isActive());
+}
+
+// The settings belong to the window's runs: a test window opened anew has nothing set, as its
+// check marks on the first items say, whatever the last one chose before it was closed.
+TEST_F(TestSettingsTest, ATestWindowOpenedAnewHasNothingSet)
+{
+    open();
+    choose("mnuNúmeroItem(1)");
+    choose("mnuTiempoItem(1)");
+    clickOn("Command6");
+    processEvents();
+    open();
+    clickOn("Command3");
+
+    EXPECT_FALSE(child<QTimer>(test(), "Timer1")->isActive()) << "no delay is chosen";
+    EXPECT_TRUE(visible("Command4")) << "the learner moves on with Next";
+    EXPECT_TRUE(visible("Command5")) << "no number is chosen: the run ends through Evaluation";
 }

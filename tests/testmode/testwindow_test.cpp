@@ -2,7 +2,7 @@
 
 #include "data/runvalues.h"
 #include "data/sqlite.h"
-#include "shell/look.h"
+#include "shell/appearance.h"
 
 #include <QTest>
 
@@ -96,8 +96,8 @@ TEST_F(TestWindowTest, LoadsReadyWithItsTextsInTheWorkingLanguage)
         EXPECT_EQ(item("mnuTiempoItem(2)")->text(), "30sec");
         // The first items carry the check marks, but nothing is set yet.
         EXPECT_EQ(tickedItems(), QStringList({"beg(0)", "mnuNúmeroItem(0)", "mnuTiempoItem(0)"}));
-        EXPECT_EQ(sentenceCount, 0);
-        EXPECT_EQ(delayMs, 0);
+        EXPECT_EQ(run().sentenceCount, 0);
+        EXPECT_EQ(run().delayMs, 0);
         // Data1 stands on the table's first record.
         EXPECT_EQ(sentenceShown(), 1);
     }

@@ -1,4 +1,4 @@
-#include "shell/look.h"
+#include "shell/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +8,14 @@
 
 using namespace zv;
 
-TEST(Look, TwipsFollowTheLogicalResolution)
+TEST(Geometry, TwipsFollowTheLogicalResolution)
 {
     const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
     EXPECT_EQ(twips(1440), qRound(dpi));
     EXPECT_EQ(twipsRect(0, 1440, 2880, 720), QRect(0, qRound(dpi), qRound(2 * dpi), qRound(dpi / 2)));
 }
 
-TEST(Look, ColoursAreWrittenBlueGreenRed)
-{
-    EXPECT_EQ(bgrColor(0x00C0FFFF), QColor(255, 255, 192));
-    EXPECT_EQ(bgrColor(0x00808000), QColor(0, 128, 128));
-}
-
-TEST(Look, AccessKeyCaptionsUnderlineTheMarkedLetters)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"&Verbs", "<u>V</u>erbs"},
-        {"Nega&ti&on", "Nega<u>t</u>i<u>o</u>n"},
-        {"KILÉ&P", "KILÉ<u>P</u>"},
-        {"Fish && chips", "Fish &amp; chips"},
-        {"<b>&x", "&lt;b&gt;<u>x</u>"},
-        {"trailing&", "trailing&amp;"},
-    };
-    for (const auto& [caption, html] : cases)
-        EXPECT_EQ(accessKeyRichText(QString::fromUtf8(caption)), QString::fromUtf8(html)) << caption;
-}
-
-TEST(Look, CentringIsNotClampedAndTopmostKeepsThePlace)
+TEST(Geometry, CentringIsNotClampedAndTopmostKeepsThePlace)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QWidget big;

@@ -1,0 +1,117 @@
+#include "shell/appearance.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QProxyStyle>
+
+#include <map>
+
+namespace zv {
+
+QColor bgrColor(quint32 value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+namespace {
+
+QString installedFamily(const QString& designFamily)
+{
+    // Metric-compatible free fonts (fonts-liberation) stand for the designs' fonts. Asking for them
+    // by name spares fontconfig a search for fonts that are not there and its sorts of substitutes.
+    if (designFamily.compare("MS Sans Serif", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (designFamily.compare("MS Serif", Qt::CaseInsensitive) == 0
+        || designFamily.compare("Times New Roman", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return designFamily;
+}
+
+} // namespace
+
+QFont designFont(const QString& family, qreal pointSize, bool bold)
+{
+    QFont font(installedFamily(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    if (border)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void paintRaisedPanel(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, bgrColor(0x00C0C0C0));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+}
+
+QString accessKeyRichText(const QString& caption)
+{
+    QString html;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        if (c == '&' && i + 1 < caption.size()) {
+            ++i;
+            const QString letter = QString(caption[i]).toHtmlEscaped();
+            html += caption[i] == '&' ? letter : "<u>" + letter + "</u>";
+        } else {
+            html += QString(c).toHtmlEscaped();
+        }
+    }
+    return html;
+}
+
+void setAccessKeyCaption(QLabel* label, const QString& caption)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setText(accessKeyRichText(caption));
+}
+
+namespace {
+
+// The platform's style with its standard icons made once: Fusion decodes an
+// image file for every standard icon it is asked for, and every menu bar asks
+// for one as it is built.
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const int key = int(icon) * 2 + int(QGuiApplication::isRightToLeft());
+        auto found = m_icons.find(key);
+        if (found == m_icons.end())
+            found = m_icons.emplace(key, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+        return found->second;
+    }
+
+private:
+    mutable std::map<int, QIcon> m_icons; // by icon and reading direction
+};
+
+} // namespace
+
+void installProgramStyle()
+{
+    // Built on the style the application has made, so that no second one is looked up.
+    QApplication::setStyle(new ProgramStyle(QApplication::style()));
+}
+
+} // namespace zv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QFrame;
+class QLabel;
+
+namespace zv {
+
+// A colour written as the designs write it, &H00BBGGRR: red in the low byte.
+QColor bgrColor(quint32 value);
+
+// A font of the window designs. "MS Sans Serif", "MS Serif" and "Times New
+// Roman" are the metric-compatible Liberation Sans and Liberation Serif.
+QFont designFont(const QString& family, qreal pointSize, bool bold = false);
+
+// The look of the design's labels: background, text colour and a single border.
+void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border);
+
+// The 3D frames and panels of the designs: a raised border around a light grey face.
+void paintRaisedPanel(QFrame* frame);
+
+// A caption with "&" access-key markers as rich text for a label: the marked
+// letter underlined, the marker hidden, "&&" a literal "&".
+QString accessKeyRichText(const QString& caption);
+
+// Shows an "&" caption on a label the way a menu shows it.
+void setAccessKeyCaption(QLabel* label, const QString& caption);
+
+// Gives the application its style: the platform's own, with the standard icons
+// it draws made once. Called once the application object exists.
+void installProgramStyle();
+
+} // namespace zv

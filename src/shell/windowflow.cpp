@@ -1,0 +1,101 @@
+#include "shell/windowflow.h"
+
+#include "data/runvalues.h"
+#include "shell/aboutwindow.h"
+#include "shell/geometry.h"
+#include "shell/windownames.h"
+#include "shell/windowregistry.h"
+
+namespace zv {
+
+WindowFlow::WindowFlow(WindowRegistry& registry)
+    : m_registry(registry)
+{
+}
+
+Window* WindowFlow::start()
+{
+    return m_registry.show(windows::lang);
+}
+
+void WindowFlow::follow(Window& window)
+{
+    QObject::connect(
+        &window, &Window::moveRequested, &window, [this, &window](Move move) { carryOut(window, move); });
+}
+
+// The steps of each move, in the order they happen.
+void WindowFlow::carryOut(Window& from, Move move)
+{
+    switch (move) {
+    case Move::ShowBackdrop: // lang, at its load: the backdrop shows first and stays behind everything
+        m_registry.show(windows::hatter);
+        return;
+    case Move::ShowSplash: // lang, Command1 "&English" or Command6 "&Magyar"
+        m_registry.show(windows::sobre);
+        return;
+    case Move::CloseSplash: // sobre, the first tick of Timer1 in splash mode
+        handOver(from, windows::mainform);
+        splashDone = 1;
+        return;
+    case Move::CloseLanguageWindow: // Mainform, at its load
+        m_registry.unload(windows::lang);
+        return;
+    case Move::ToPractice: // Mainform's OK; Tasks ▸ Practice in Sptest and Form1
+        handOver(from, windows::spgyak);
+        return;
+    case Move::ToTest: // Mainform's OK; Tasks ▸ Test in Spgyak and Form1
+        // From another task the review steps aside first, created hidden if it does not
+        // exist; the main window leaves it as it is.
+        if (from.objectName() != QLatin1String(windows::mainform))
+            m_registry.hide(windows::hibatst);
+        handOver(from, windows::sptest);
+        return;
+    case Move::ToEditor: // Mainform's OK; Tasks ▸ Database in Spgyak and Sptest
+        handOver(from, windows::form1);
+        return;
+    case Move::ShowHowTo: // Mainform, Help ▸ mnuhow
+        m_registry.show(windows::form3);
+        return;
+    case Move::ShowAbout: // Mainform, Help ▸ mnuabout: the about box, which stays until its OK
+        splashDone = 1;
+        if (auto* about = qobject_cast<AboutWindow*>(m_registry.show(windows::sobre)))
+            about->becomeAboutBox();
+        return;
+    case Move::ExitProgram: // Mainform, Exi: no window's unload handling runs
+        m_registry.endProgram();
+        return;
+    case Move::CloseHowTo: // Form3, Command1 "OK"
+        m_registry.unload(windows::form3);
+        return;
+    case Move::ToMainWindow: // sobre's OK; Close and Tasks ▸ Zelvano in Spgyak, Sptest and Form1
+        // An open review stays open.
+        handOver(from, windows::mainform);
+        return;
+    case Move::CloseTest: // Sptest, Command6 "&Close"
+        m_registry.show(windows::mainform);
+        // The review goes with the test window, and its unload handling clears the failed items.
+        m_registry.unload(windows::hibatst);
+        m_registry.unload(windows::sptest);
+        return;
+    case Move::OpenReview: { // Sptest, the link Label17: the review on top, the test window out of that layer
+        Window* review = m_registry.show(windows::hibatst);
+        makeNotTopmost(&from);
+        makeTopmost(review);
+        return;
+    }
+    case Move::CloseReview: // Hibatst, Command6 "&Close"
+        // The test window goes back on top, created hidden for it if it is gone.
+        makeTopmost(m_registry.ensure(windows::sptest));
+        m_registry.unload(windows::hibatst);
+        return;
+    }
+}
+
+void WindowFlow::handOver(Window& from, const char* next)
+{
+    m_registry.show(next);
+    m_registry.unload(from.objectName());
+}
+
+} // namespace zv
