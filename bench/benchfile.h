@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/questionbank.h"
+#include "data/records.h"
 #include "data/schema.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "data/database.h"
 #include "data/paths.h"
-#include "data/questionbank.h"
+#include "data/records.h"
 #include "data/runvalues.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"

@@ -6,8 +6,9 @@
 // Exit status: 0 done, 1 faults found or a file that cannot be read or
 // written, 2 a command line that cannot be understood.
 
-#include "data/bankcheck.h"
-#include "data/questionbank.h"
+#include "bank/bankcheck.h"
+#include "bank/questionbank.h"
+#include "bank/spelling.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

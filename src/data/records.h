@@ -1,10 +1,14 @@
 #pragma once
 
+#include "data/sqlite.h"
+
 #include <QChar>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -20,6 +24,8 @@ struct QuestionRecord {
     std::optional<int> szint; // level 1 to 3
     QString kulcs1, kulcs2; // topic codes
     std::optional<int> sorrend2; // presentation order key, distinct
+
+    bool operator==(const QuestionRecord&) const = default;
 };
 
 // One row of hiba1: a sentence answered wrongly in a test, with the learner's letter.
@@ -30,6 +36,31 @@ struct FailedItemRecord {
     QString felelet1;
     QString felelet2;
 };
+
+// The fields of test1, in the order of its columns.
+inline constexpr std::array<const char*, 12> questionFields {
+    "sorszam", "mondat", "a", "b", "c", "d", "felelet1", "felelet2", "szint", "kulcs1", "kulcs2", "sorrend2"};
+
+// The position of a field in questionFields, by its name as test1 spells it.
+constexpr int questionFieldIndex(std::string_view field)
+{
+    for (int i = 0; i < int(questionFields.size()); ++i)
+        if (questionFields[i] == field)
+            return i;
+    return -1;
+}
+
+// A sentence's fields in the order of questionFields, as the store holds them:
+// null for an empty field, a whole number or a text.
+using QuestionValues = std::array<QVariant, questionFields.size()>;
+QuestionValues fieldValues(const QuestionRecord& q);
+QuestionRecord questionRecord(const QuestionValues& values);
+
+// Appends the sentences to test1, all in one transaction.
+void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions);
+
+// Appends failed items to hiba1, all in one transaction.
+void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items);
 
 // The letter a failed item keeps: the learner's, or "0" for an item left unanswered.
 inline QString failedItemLetter(const std::optional<QChar>& chosen)

@@ -272,16 +272,14 @@ int RecordSet::absolutePosition() const
     return hasCurrentRow() ? m_position : -1;
 }
 
-void RecordSet::setObserver(std::function<void()> leavingRow, std::function<void()> currentChanged)
+void RecordSet::setObserver(std::function<void()> currentChanged)
 {
-    m_leavingRow = std::move(leavingRow);
     m_currentChanged = std::move(currentChanged);
 }
 
 void RecordSet::leaveRow()
 {
-    if (m_leavingRow)
-        m_leavingRow();
+    // An edit that was not updated does not follow the cursor.
     m_editMode = EditMode::None;
 }
 

@@ -99,9 +99,8 @@ public:
     QString filter() const { return m_filter; }
     RecordSet snapshot() const; // this set's rows, filtered then sorted, at the first row
 
-    // Notifications for a record source: before the cursor leaves a row (to save
-    // bound edits) and after the current row or edit buffer changed.
-    void setObserver(std::function<void()> leavingRow, std::function<void()> currentChanged);
+    // Notification for a record source: the current row or the edit buffer changed.
+    void setObserver(std::function<void()> currentChanged);
 
 private:
     using Row = PackedRows::Row;
@@ -149,7 +148,6 @@ private:
     const IndexInfo* m_index = nullptr;
     QString m_sort;
     QString m_filter;
-    std::function<void()> m_leavingRow;
     std::function<void()> m_currentChanged;
     std::unordered_map<QByteArray, std::unique_ptr<Statement>> m_statements;
 };

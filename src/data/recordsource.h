@@ -12,8 +12,8 @@ namespace zv {
 
 // A window's data control: a table named when the window is built, a data
 // file given in the window's load handling, opened when loading has finished.
-// Views bound to it follow its current row; editing controls, bound by field
-// name, hand their changes back, and the change is saved when the source leaves the row.
+// Views bound to it follow its current row. It saves nothing of its own accord:
+// a window that changes a row writes it through recordset().
 class RecordSource : public QObject {
     Q_OBJECT
 
@@ -37,26 +37,11 @@ public:
 
     // `show` receives the row whenever the current row changes.
     void bindRow(std::function<void(const RecordSet&)> show);
-    // `show` receives the field's text whenever the current row changes; `takeChange`
-    // returns the control's edited text once, or nothing.
-    void bindEditor(const QString& field, std::function<void(const QString&)> show,
-        std::function<std::optional<QString>()> takeChange);
-
-    // Saves what the bound editors changed in the current row (also done before
-    // every move); the bound controls then show the current row. Throws StoreError
-    // when the store rejects the row: the edit stays open and nothing is saved.
-    void saveChanges();
 
 signals:
     void currentChanged();
 
 private:
-    struct Binding {
-        QString field;
-        std::function<void(const QString&)> show;
-        std::function<std::optional<QString>()> takeChange;
-    };
-
     void showCurrentRow();
 
     QString m_table;
@@ -64,7 +49,6 @@ private:
     bool m_readOnly = false;
     std::optional<Database> m_database;
     std::optional<RecordSet> m_recordset;
-    QList<Binding> m_bindings;
     QList<std::function<void(const RecordSet&)>> m_rowViews;
 };
 

@@ -10,8 +10,7 @@
 #include "editor/typedvalues.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace zv {
 
@@ -47,79 +46,146 @@ constexpr LocalizedText noNumberLeft {
 
 } // namespace
 
-bool EditorWindow::saveTypedChanges()
+bool EditorWindow::saveTypedChanges(const Change& change)
 {
-    const std::optional<QString> problem = saveProblem();
+    const std::optional<SaveProblem> problem = saveProblem(change);
     if (problem)
-        showMessage(*problem + "\n" + notSavedHint(), MessageIcon::Exclamation);
+        showMessage(problem->box ? problem->message + "\n" + notSavedHint() : problem->message,
+            MessageIcon::Exclamation);
     return !problem;
 }
 
-std::optional<QString> EditorWindow::saveProblem()
+std::optional<EditorWindow::SaveProblem> EditorWindow::saveProblem(const Change& change)
 {
     if (!m_source->isOpen())
         return std::nullopt;
-    if (const std::optional<TypedValueProblem> problem = findTypedValueProblem()) {
-        problem->box->setFocus();
-        return problem->message;
+    if (!change && !m_form.differsFrom(m_shown)) {
+        // A new sentence that nothing was typed into would be an empty question
+        // that no learner can answer right: it is dropped.
+        if (m_phase == Phase::AddingNew)
+            showStoredSentence();
+        return std::nullopt;
     }
+    // The boxes as one sentence,
+    const std::variant<QuestionRecord, FieldFault> typed = m_form.read(m_shown);
+    if (const auto* fault = std::get_if<FieldFault>(&typed))
+        return boxProblem(fault->field, fieldFaultMessage(*fault));
+    QuestionRecord sentence = std::get<QuestionRecord>(typed);
+    if (change)
+        change(sentence);
     try {
-        // Saves the edited fields of the sentence on show, or the pending new sentence.
-        m_source->saveChanges();
+        // held to the field rules,
+        if (std::optional<SaveProblem> problem = ruleProblem(sentence))
+            return problem;
+        // then stored.
+        return store(sentence);
     } catch (const StoreError& error) {
-        return localized(saveFailed).arg(error.message());
+        return SaveProblem {localized(saveFailed).arg(error.message())};
     }
+}
+
+std::optional<EditorWindow::SaveProblem> EditorWindow::ruleProblem(const QuestionRecord& sentence)
+{
+    // A field as it is stored stands, whatever its rule: only what changed is held to the rules.
+    const QuestionValues shown = fieldValues(m_shown);
+    const QuestionValues typed = fieldValues(sentence);
+    for (const FieldFault& fault : fieldFaults(sentence)) {
+        const int field = questionFieldIndex(fault.field);
+        if (typed[field] != shown[field])
+            return boxProblem(fault.field, fieldFaultMessage(fault));
+    }
+    if (numberTaken(sentence))
+        return boxProblem("sorszam", numberTakenMessage(*sentence.sorszam));
     return std::nullopt;
 }
 
-std::optional<EditorWindow::TypedValueProblem> EditorWindow::findTypedValueProblem()
+EditorWindow::SaveProblem EditorWindow::boxProblem(const char* field, const QString& message)
 {
-    const std::pair<QLineEdit*, const char*> checked[]
-        = {{m_numberBox, "sorszam"}, {m_levelBox, "szint"}, {m_solutionLetterBox, "felelet2"}};
-    for (const auto& [box, field] : checked)
-        if (box->isModified())
-            if (const std::optional<QString> message = typedValueProblem(field, box->text()))
-                return TypedValueProblem {box, *message};
-    if (m_numberBox->isModified())
-        if (const std::optional<int> number = typedWholeNumber(m_numberBox->text()))
-            if (numberTakenByAnother(*number))
-                return TypedValueProblem {m_numberBox, numberTakenMessage(*number)};
+    QWidget* box = m_form.boxOf(field);
+    if (box)
+        box->setFocus();
+    return {message, box};
+}
+
+bool EditorWindow::numberTaken(const QuestionRecord& sentence)
+{
+    if (!sentence.sorszam || (m_phase != Phase::AddingNew && sentence.sorszam == m_shown.sorszam))
+        return false;
+    // Read from the file: another program may have added sentences since the table was read.
+    RecordSet byNumber = m_source->database().openTable("test1");
+    byNumber.setIndex("sorszam");
+    byNumber.seek(*sentence.sorszam);
+    return !byNumber.noMatch();
+}
+
+std::optional<EditorWindow::SaveProblem> EditorWindow::store(const QuestionRecord& sentence)
+{
+    const bool adding = m_phase == Phase::AddingNew;
+    {
+        // The boxes keep what was typed while the row is written, and after a failure.
+        const QSignalBlocker boxesStay(m_source);
+        RecordSet& table = rows();
+        const QuestionValues values = fieldValues(sentence);
+        const QuestionValues shown = fieldValues(m_shown);
+        if (adding)
+            table.addNew();
+        else
+            table.edit();
+        try {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (adding || values[i] != shown[i])
+                    table.setValue(questionFields[i], values[i]);
+            if (!updateWithFreeOrderKey(table, adding)) {
+                table.cancelUpdate();
+                return SaveProblem {localized(noOrderKeyLeft)};
+            }
+        } catch (const StoreError&) {
+            table.cancelUpdate();
+            throw;
+        }
+    }
+    // A saved new sentence goes to the end of the source's order, and the
+    // sentence current before it is current again.
+    showStoredSentence();
     return std::nullopt;
 }
 
-bool EditorWindow::numberTakenByAnother(int number)
+bool EditorWindow::updateWithFreeOrderKey(RecordSet& table, bool adding)
 {
-    RecordSet all = rows().snapshot();
-    // A pending new sentence is not among the rows; an edited one is, at its own position.
-    const int own = m_editFlag == 1 ? -1 : rows().absolutePosition();
-    for (int position = 0; all.hasCurrentRow(); ++position, all.moveNext()) {
-        const QVariant held = all.value("sorszam");
-        if (position != own && held.isValid() && held.toLongLong() == number)
+    for (;;) {
+        try {
+            table.update();
             return true;
+        } catch (const StoreError& error) {
+            // The order key is the one unique field, and it has no box to correct:
+            // a key that another program took since New drew it is drawn again.
+            if (!adding || error.kind() != StoreError::Kind::DuplicateKey)
+                throw;
+            const std::optional<int> key = freeOrderKey();
+            if (!key)
+                return false;
+            table.setValue("sorrend2", *key);
+        }
     }
-    return false;
 }
 
-void EditorWindow::dropUnsavedChanges()
+void EditorWindow::showStoredSentence()
 {
-    rows().cancelUpdate();
-    for (QLineEdit* box : lineBoxes())
-        box->setModified(false);
-    m_sentenceBox->document()->setModified(false);
-    m_editFlag = 0;
+    showPhase(Phase::Browsing);
+    followCurrentRow();
 }
 
 bool EditorWindow::readyToLeave()
 {
     // Before Start nothing is shown, typed or re-indexed.
-    if (!m_tableHandle)
+    if (m_phase == Phase::Loaded)
         return true;
     // Nothing typed is lost without asking: what can be saved is saved.
-    if (const std::optional<QString> problem = saveProblem()) {
-        if (dialogs().ask(this, localized(unsavedQuestion).arg(*problem), messageTitle(), localized(goBack),
-                localized(dropChanges)))
+    if (const std::optional<SaveProblem> problem = saveProblem()) {
+        if (dialogs().ask(this, localized(unsavedQuestion).arg(problem->message), messageTitle(),
+                localized(goBack), localized(dropChanges)))
             return false;
-        dropUnsavedChanges();
+        showStoredSentence();
     }
     restoreTableIndex();
     return true;
@@ -138,13 +204,13 @@ void EditorWindow::restoreTableIndex()
 
 void EditorWindow::newSentence()
 {
-    // What was typed is saved first (a pending new sentence too), so the
-    // highest number and the free order keys are those of the saved table.
+    // What was typed is saved first (a pending new sentence too), so that the
+    // highest number and the free order keys are those of the file.
     if (!saveTypedChanges())
         return;
     try {
-        const int highest = highestSentenceNumber();
-        if (highest >= highestSentenceNumberAllowed) {
+        const int highest = highestNumberInFile();
+        if (highest >= highestSentenceNumber) {
             showMessage(localized(noNumberLeft), MessageIcon::Exclamation);
             return;
         }
@@ -155,21 +221,21 @@ void EditorWindow::newSentence()
         }
         m_topic->setText(QString());
         m_source->refresh();
-        rows().addNew();
-        m_editFlag = 1;
-        // The binding stores the number as if it had been typed.
-        m_numberBox->setText(QString::number(highest + 1));
-        m_numberBox->setModified(true);
-        m_levelBox->setFocus();
-        rows().setValue("sorrend2", *orderKey);
+        QuestionRecord sentence;
+        sentence.sorszam = highest + 1;
+        sentence.sorrend2 = *orderKey;
+        showPhase(Phase::AddingNew);
+        showSentence(sentence);
+        m_form.levelBox()->setFocus();
     } catch (const StoreError&) {
     }
 }
 
-int EditorWindow::highestSentenceNumber()
+int EditorWindow::highestNumberInFile()
 {
     // A table handle holds the rows it read when it was opened: open it again
-    // to see the sentences saved since. An empty table continues from 0.
+    // to see the sentences saved since, by this program or another. An empty
+    // table continues from 0.
     openTableHandle();
     if (m_tableHandle->recordCount() == 0)
         return 0;
@@ -197,12 +263,11 @@ std::optional<int> EditorWindow::freeOrderKey()
     return key;
 }
 
-bool EditorWindow::saveAndStandOnNewSentence()
+bool EditorWindow::saveAndStandOnNewSentence(const Change& change)
 {
-    const bool newSentencePending = m_editFlag == 1;
-    if (!saveTypedChanges())
+    const bool newSentencePending = m_phase == Phase::AddingNew;
+    if (!saveTypedChanges(change))
         return false;
-    m_editFlag = 0;
     // A saved new sentence is the last one in the source's order.
     if (newSentencePending)
         rows().moveLast();
@@ -212,13 +277,17 @@ bool EditorWindow::saveAndStandOnNewSentence()
 void EditorWindow::deleteSentence()
 {
     try {
+        // Right after New with nothing typed, dropping the new sentence is all that Delete deletes.
+        const bool dropsNewSentence = m_phase == Phase::AddingNew && !m_form.differsFrom(m_shown);
         if (!saveAndStandOnNewSentence())
             return;
-        rows().remove();
-        // The sentence before the deleted one, or after it when it was the first.
-        rows().movePrevious();
-        if (rows().bof())
-            rows().moveNext();
+        if (!dropsNewSentence) {
+            rows().remove();
+            // The sentence before the deleted one, or after it when it was the first.
+            rows().movePrevious();
+            if (rows().bof())
+                rows().moveNext();
+        }
         showRecordTopic();
     } catch (const StoreError&) {
     }
@@ -227,16 +296,18 @@ void EditorWindow::deleteSentence()
 void EditorWindow::fileSentenceUnder(int item)
 {
     try {
-        if (!saveAndStandOnNewSentence())
+        // With no sentence on show there is nothing to file.
+        if (m_phase != Phase::AddingNew && !rows().hasCurrentRow())
             return;
         const TopicEntry& topic = topicCatalogue().at(item);
-        RecordSet& sentence = rows();
-        sentence.edit();
-        sentence.setValue("Kulcs1", QString::fromLatin1(topic.kulcs1));
-        // Topics outside the verb and "a" groups are named by kulcs1 alone and leave kulcs2 as it was.
-        if (topic.kulcs2)
-            sentence.setValue("Kulcs2", QString::fromLatin1(topic.kulcs2));
-        sentence.update();
+        const auto fileUnderTopic = [&topic](QuestionRecord& sentence) {
+            sentence.kulcs1 = QString::fromLatin1(topic.kulcs1);
+            // Topics outside the verb and "a" groups are named by kulcs1 alone and leave kulcs2 as it was.
+            if (topic.kulcs2)
+                sentence.kulcs2 = QString::fromLatin1(topic.kulcs2);
+        };
+        if (!saveAndStandOnNewSentence(fileUnderTopic))
+            return;
         showRecordTopic();
     } catch (const StoreError&) {
     }

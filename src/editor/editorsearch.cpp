@@ -30,7 +30,6 @@ void EditorWindow::findFirst()
 {
     if (!saveTypedChanges())
         return;
-    m_editFlag = 0;
     // A cancelled box leaves no criteria: this and every later Find next do nothing.
     m_searchCriteria = dialogs().input(this, uiText(86), messageTitle(), defaultSearch).value_or(QString());
     find(true);
@@ -41,7 +40,6 @@ void EditorWindow::findNext()
 {
     if (!saveTypedChanges())
         return;
-    m_editFlag = 0;
     if (find(false))
         showRecordTopic();
 }

@@ -1,3 +1,9 @@
+// The database editor window (Form1), the maintainer's way to change the
+// question table test1 inside the program: it shows one sentence at a time in
+// boxes, browses the table with First, Previous, Next and Last, and holds the
+// steps of editorchanges.cpp (saving what was typed, New, Delete, topic
+// filing, leaving) and editorsearch.cpp (Find first and Find next).
+
 #include "editor/editorwindow.h"
 
 #include "data/records.h"
@@ -5,17 +11,15 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/appearance.h"
-#include "shell/binding.h"
+#include "shell/designlabels.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace zv {
@@ -25,118 +29,47 @@ namespace {
 const QColor teal(0, 128, 128);
 const QColor darkTeal(0, 64, 64);
 
-template<class Box> Box* newBox(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->hide();
-    return box;
-}
-
-// The number, level and solution-letter boxes: white on dark teal, MS Sans Serif bold.
-QLineEdit* valueBox(QWidget* parent, const char* name, const QRect& place, qreal points, Qt::Alignment align)
-{
-    auto* box = newBox<QLineEdit>(parent, name, place);
-    box->setAlignment(align);
-    box->setFont(designFont("MS Sans Serif", points, true));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, darkTeal);
-    palette.setColor(QPalette::Text, Qt::white);
-    box->setPalette(palette);
-    return box;
-}
-
-// The option and solution-text boxes: Times New Roman 12 bold on the window colour.
-QLineEdit* textBox(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* box = newBox<QLineEdit>(parent, name, place);
-    box->setFont(designFont("Times New Roman", 12, true));
-    return box;
-}
-
-// "Level:", "Topic:" and "Solution:": white, bold, sized to their text.
-QLabel* captionLabel(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(designFont("MS Sans Serif", 9.75, true));
-    paintLabel(label, teal, Qt::white, false);
-    label->hide();
-    return label;
-}
-
-// A bordered, centred label white on dark teal: the topic and the letter tags.
-QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& place, qreal points)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(designFont("MS Sans Serif", points, true));
-    paintLabel(label, darkTeal, Qt::white, true);
-    label->hide();
-    return label;
-}
-
 } // namespace
 
 EditorWindow::EditorWindow()
     : TaskWindow(designName, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"})
     , m_source(new RecordSource("test1", this))
+    , m_form(clientArea())
 {
     m_source->setObjectName("Data1");
     setBackground(teal);
     setFont(designFont("MS Sans Serif", 8.25, true));
-    buildBoxes();
     buildLabels();
     buildButtons();
     buildMenus();
-    bindBoxes();
     setClientSize(twipsSize(9645, 6030));
     connectControls();
+    showPhase(Phase::Loaded);
 }
 
 EditorWindow::~EditorWindow() = default;
 
-void EditorWindow::buildBoxes()
-{
-    QWidget* client = clientArea();
-    m_numberBox = valueBox(client, "Text1", twipsRect(120, 960, 735, 420), 12, Qt::AlignRight);
-    m_levelBox = valueBox(client, "Text2", twipsRect(1560, 240, 615, 480), 13.5, Qt::AlignCenter);
-    m_sentenceBox = newBox<QPlainTextEdit>(client, "Text3", twipsRect(1080, 960, 8415, 735));
-    m_sentenceBox->setFont(designFont("Times New Roman", 12, true));
-    m_sentenceBox->setTabChangesFocus(true);
-    m_optionBoxes = {textBox(client, "Text4", twipsRect(600, 1920, 4095, 420)),
-        textBox(client, "Text5", twipsRect(600, 2400, 4095, 420)),
-        textBox(client, "Text6", twipsRect(5280, 1920, 4215, 420)),
-        textBox(client, "Text7", twipsRect(5280, 2400, 4215, 420))};
-    m_solutionTextBox = textBox(client, "Text8", twipsRect(3600, 3000, 4455, 420));
-    m_solutionLetterBox = valueBox(client, "Text10", twipsRect(3000, 3000, 495, 420), 12, Qt::AlignCenter);
-}
-
 void EditorWindow::buildLabels()
 {
     QWidget* client = clientArea();
-    m_numberDot = new QLabel(".", client);
-    m_numberDot->setObjectName("Label7");
-    m_numberDot->setGeometry(twipsRect(840, 1080, 255, 255));
+    m_numberDot = hiddenLabel(client, "Label7", twipsRect(840, 1080, 255, 255), ".");
     m_numberDot->setAlignment(Qt::AlignCenter);
     m_numberDot->setFont(designFont("MS Sans Serif", 12, true));
-    m_numberDot->hide();
-    m_levelCaption = captionLabel(client, "Label6", twipsRect(810, 240, 645, 240));
-    m_topicCaption = captionLabel(client, "Label11", twipsRect(2820, 240, 675, 240));
-    m_topic = fieldLabel(client, "Label10", twipsRect(3600, 240, 5655, 495), 13.5);
+    // "Level:", "Topic:" and "Solution:", sized to their text.
+    const QFont captionFont = designFont("MS Sans Serif", 9.75, true);
+    m_levelCaption = captionLabel(client, "Label6", twipsRect(810, 240, 645, 240), teal);
+    m_topicCaption = captionLabel(client, "Label11", twipsRect(2820, 240, 675, 240), teal);
+    m_solutionCaption = captionLabel(client, "Label5", twipsRect(1980, 3120, 915, 240), teal);
+    for (QLabel* caption : {m_levelCaption, m_topicCaption, m_solutionCaption})
+        caption->setFont(captionFont);
+    m_topic = valueLabel(client, "Label10", twipsRect(3600, 240, 5655, 495), darkTeal, 13.5);
     const char* tagNames[] = {"Label1", "Label2", "Label3", "Label4"};
     const QRect tagPlaces[] = {twipsRect(120, 1920, 375, 375), twipsRect(120, 2400, 375, 375),
         twipsRect(4800, 1920, 375, 375), twipsRect(4800, 2400, 375, 375)};
     for (int i = 0; i < 4; ++i) {
-        m_optionTags[i] = fieldLabel(client, tagNames[i], tagPlaces[i], 12);
+        m_optionTags[i] = valueLabel(client, tagNames[i], tagPlaces[i], darkTeal, 12);
         m_optionTags[i]->setText(QString(QChar(u'A' + i)));
     }
-    m_solutionCaption = captionLabel(client, "Label5", twipsRect(1980, 3120, 915, 240));
 }
 
 void EditorWindow::buildButtons()
@@ -154,10 +87,8 @@ void EditorWindow::buildButtons()
     m_deleteButton = designButton(client, "Command4", twipsRect(7080, 4680, 2175, 495));
     m_closeButton = designButton(client, "Command2", twipsRect(7080, 5160, 2175, 495));
     for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_lastButton, m_newButton,
-             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton}) {
+             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton})
         button->setFont(designFont("MS Sans Serif", 9.75, true));
-        button->hide();
-    }
 }
 
 void EditorWindow::buildMenus()
@@ -171,17 +102,6 @@ void EditorWindow::buildMenus()
     // The first item keeps its check mark whatever topic the sentence on show has.
     m_topicItems[0]->setChecked(true);
     menuBar()->addMenu(m_topicMenu);
-}
-
-void EditorWindow::bindBoxes()
-{
-    bindTextBox(m_source, m_numberBox, "Sorszam");
-    bindTextBox(m_source, m_levelBox, "szint");
-    bindTextBox(m_source, m_sentenceBox, "mondat");
-    for (std::size_t i = 0; i < optionFields.size(); ++i)
-        bindTextBox(m_source, m_optionBoxes[i], optionFields[i]);
-    bindTextBox(m_source, m_solutionTextBox, "felelet1");
-    bindTextBox(m_source, m_solutionLetterBox, "felelet2");
 }
 
 void EditorWindow::connectControls()
@@ -242,10 +162,27 @@ RecordSet& EditorWindow::rows()
     return m_source->recordset();
 }
 
-std::array<QLineEdit*, 8> EditorWindow::lineBoxes() const
+std::vector<QWidget*> EditorWindow::startedControls() const
 {
-    return {m_numberBox, m_levelBox, m_optionBoxes[0], m_optionBoxes[1], m_optionBoxes[2], m_optionBoxes[3],
-        m_solutionTextBox, m_solutionLetterBox};
+    std::vector<QWidget*> controls {m_optionTags.begin(), m_optionTags.end()};
+    const std::array<QWidget*, 9> boxes = m_form.boxes();
+    controls.insert(controls.end(), boxes.begin(), boxes.end());
+    controls.insert(controls.end(),
+        {m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_newButton, m_closeButton,
+            m_previousButton, m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton,
+            m_findNextButton});
+    return controls;
+}
+
+void EditorWindow::showPhase(Phase phase)
+{
+    m_phase = phase;
+    // Start shows once; from then on every other control does, for the rest of the window's life.
+    const bool started = phase != Phase::Loaded;
+    for (QWidget* control : startedControls())
+        control->setVisible(started);
+    // Hidden after the others show, so that its focus passes on to First.
+    m_startButton->setVisible(!started);
 }
 
 void EditorWindow::openTableHandle()
@@ -266,14 +203,7 @@ void EditorWindow::start()
         recordSourceFailed(error);
         return;
     }
-    for (QWidget* control :
-        std::initializer_list<QWidget*> {m_optionTags[0], m_optionTags[1], m_optionTags[2], m_optionTags[3],
-            m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_numberBox, m_levelBox,
-            m_sentenceBox, m_optionBoxes[0], m_optionBoxes[1], m_optionBoxes[2], m_optionBoxes[3],
-            m_solutionTextBox, m_solutionLetterBox, m_newButton, m_closeButton, m_previousButton,
-            m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton, m_findNextButton})
-        control->show();
-    m_startButton->hide();
+    showPhase(Phase::Browsing);
     showRecordTopic();
 }
 
@@ -281,7 +211,6 @@ void EditorWindow::moveCursor(bool (RecordSet::*beyondEnd)() const, void (Record
 {
     if (!saveTypedChanges())
         return;
-    m_editFlag = 0;
     try {
         if (!(rows().*beyondEnd)())
             (rows().*step)();
@@ -305,10 +234,26 @@ void EditorWindow::followCurrentRow()
 {
     // Standing before the first or after the last sentence, the boxes show the
     // last one they showed; typing there would go nowhere, so they take no input.
-    const bool editable = rows().hasCurrentRow() || rows().isEditing();
-    for (QLineEdit* box : lineBoxes())
-        box->setReadOnly(!editable);
-    m_sentenceBox->setReadOnly(!editable);
+    if (!rows().hasCurrentRow()) {
+        m_form.setEditable(false);
+        return;
+    }
+    showSentence(currentSentence());
+}
+
+void EditorWindow::showSentence(const QuestionRecord& sentence)
+{
+    m_shown = sentence;
+    m_form.show(sentence);
+    m_form.setEditable(true);
+}
+
+QuestionRecord EditorWindow::currentSentence()
+{
+    QuestionValues values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = rows().value(questionFields[i]);
+    return questionRecord(values);
 }
 
 void EditorWindow::chooseFont()

@@ -1,29 +1,32 @@
 #pragma once
 
+#include "data/records.h"
 #include "data/recordset.h"
 #include "data/topics.h"
+#include "editor/sentenceform.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace zv {
 
 class RecordSource;
 
-// The database editor: one sentence of test1 at a time in boxes bound to its
-// fields, so that typing edits the sentence, which is saved when the cursor
-// moves on. The maintainer browses the table, adds and deletes sentences,
-// searches by a criteria text, files a sentence under a topic and changes the
-// font of a box. Reached only in a maintainer's program (--maintain).
+// The database editor: one sentence of test1 at a time in boxes. What is typed
+// is saved in one step before anything else acts on the table: the boxes are
+// read as one sentence, held to the field rules and stored. The maintainer
+// browses the table, adds and deletes sentences, searches by a criteria text,
+// files a sentence under a topic and changes the font of a box. Reached only
+// in a maintainer's program (--maintain).
 class EditorWindow : public TaskWindow {
     Q_OBJECT
 
@@ -39,11 +42,17 @@ protected:
     bool readyToLeave() override;
 
 private:
-    void buildBoxes();
+    enum class Phase {
+        Loaded, // before Start: Start alone shows
+        Browsing, // the boxes show the current sentence of Data1, or past either end the last one shown
+        AddingNew, // the boxes show a new sentence, not in the table until the next step saves it
+    };
+    // Enters the phase and shows the controls it has.
+    void showPhase(Phase phase);
+
     void buildLabels();
     void buildButtons();
     void buildMenus();
-    void bindBoxes();
     void connectControls();
     void localizeEditorWindow();
 
@@ -54,24 +63,32 @@ private:
     void moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)());
     void showRecordTopic();
     void followCurrentRow();
+    void showSentence(const QuestionRecord& sentence);
+    QuestionRecord currentSentence();
 
-    // Saving what was typed, and leaving.
-    struct TypedValueProblem {
-        QWidget* box;
+    // Saving what was typed, and leaving. A change is a step's own change to the
+    // sentence on top of what was typed (topic filing).
+    using Change = std::function<void(QuestionRecord&)>;
+    struct SaveProblem {
         QString message;
+        QWidget* box = nullptr; // the box to correct, which has the focus
     };
-    bool saveTypedChanges();
-    std::optional<QString> saveProblem();
-    std::optional<TypedValueProblem> findTypedValueProblem();
-    bool numberTakenByAnother(int number);
-    void dropUnsavedChanges();
+    bool saveTypedChanges(const Change& change = {});
+    std::optional<SaveProblem> saveProblem(const Change& change = {});
+    std::optional<SaveProblem> ruleProblem(const QuestionRecord& sentence);
+    SaveProblem boxProblem(const char* field, const QString& message);
+    bool numberTaken(const QuestionRecord& sentence);
+    std::optional<SaveProblem> store(const QuestionRecord& sentence);
+    // False when a new sentence's order key was taken and no other is free.
+    bool updateWithFreeOrderKey(RecordSet& table, bool adding);
+    void showStoredSentence();
     void restoreTableIndex();
 
     // New, Delete and topic filing.
     void newSentence();
-    int highestSentenceNumber();
+    int highestNumberInFile();
     std::optional<int> freeOrderKey();
-    bool saveAndStandOnNewSentence();
+    bool saveAndStandOnNewSentence(const Change& change = {});
     void deleteSentence();
     void fileSentenceUnder(int item);
 
@@ -82,16 +99,11 @@ private:
     void chooseFont();
 
     RecordSet& rows();
-    std::array<QLineEdit*, 8> lineBoxes() const; // every box but the sentence box
+    // Every control that Start shows.
+    std::vector<QWidget*> startedControls() const;
 
     RecordSource* m_source; // Data1, over test1
-
-    QLineEdit* m_numberBox; // Text1: sorszam
-    QLineEdit* m_levelBox; // Text2: szint
-    QPlainTextEdit* m_sentenceBox; // Text3: mondat
-    std::array<QLineEdit*, 4> m_optionBoxes; // Text4 to Text7: a to d
-    QLineEdit* m_solutionTextBox; // Text8: felelet1
-    QLineEdit* m_solutionLetterBox; // Text10: felelet2
+    SentenceForm m_form; // Text1 to Text8 and Text10
 
     QLabel* m_numberDot; // Label7
     QLabel* m_levelCaption; // Label6
@@ -116,9 +128,11 @@ private:
     QMenu* m_topicMenu; // mnutopic
     std::array<QAction*, topicCount> m_topicItems; // mnutopicItem
 
+    Phase m_phase = Phase::Loaded;
+    // The sentence on show as the table holds it, or as New began it; the boxes are compared with it.
+    QuestionRecord m_shown;
     // test1 by sentence number, opened by Start; New finds the highest number with it.
     std::optional<RecordSet> m_tableHandle;
-    int m_editFlag = 0; // 1 from New until the new sentence is saved
     QString m_searchCriteria; // the last text entered for Find first
 };
 

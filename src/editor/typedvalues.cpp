@@ -2,8 +2,6 @@
 
 #include "data/texttable.h"
 
-#include <QRegularExpression>
-
 namespace zv {
 
 namespace {
@@ -17,6 +15,14 @@ constexpr LocalizedText levelProblem {u"The level must be 1, 2 or 3.", u"A szint
 constexpr LocalizedText letterProblem {u"The solution letter must be one of A, B, C and D.",
     u"A megoldás betűje csak A, B, C vagy D lehet.", u"La letra de la solución debe ser A, B, C o D.",
     u"La lettre de la solution doit être A, B, C ou D."};
+constexpr LocalizedText orderKeyProblem {u"The order key must be a whole number from 1 to 3000.",
+    u"A sorrendkulcs csak 1 és 3000 közötti egész szám lehet.",
+    u"La clave de orden debe ser un número entero entre 1 y 3000.",
+    u"La clé d'ordre doit être un nombre entier de 1 à 3000."};
+constexpr LocalizedText textProblem {u"The field %1 may not hold a TAB, a line break or a NUL character.",
+    u"A(z) %1 mező nem tartalmazhat tabulátort, sortörést vagy NUL karaktert.",
+    u"El campo %1 no puede contener un tabulador, un salto de línea ni un carácter NUL.",
+    u"Le champ %1 ne peut contenir ni tabulation, ni saut de ligne, ni caractère NUL."};
 constexpr LocalizedText numberTaken {u"Another sentence already has the number %1.",
     u"A(z) %1 sorszám már egy másik mondaté.", u"Otra oración ya tiene el número %1.",
     u"Une autre phrase porte déjà le numéro %1."};
@@ -25,40 +31,24 @@ constexpr LocalizedText notSaved {u"The sentence has not been saved: correct the
     u"La oración no se ha guardado: corrija el campo y continúe.",
     u"La phrase n'a pas été enregistrée : corrigez le champ et continuez."};
 
-bool inRange(const QString& text, int lowest, int highest)
-{
-    const std::optional<int> number = typedWholeNumber(text);
-    return number && *number >= lowest && *number <= highest;
-}
-
-bool isField(const QString& field, const char* name)
-{
-    return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
-std::optional<int> typedWholeNumber(const QString& text)
+QString fieldFaultMessage(const FieldFault& fault)
 {
-    // Digits only: what the store turns into a number without a doubt.
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    return text.toInt();
-}
-
-std::optional<QString> typedValueProblem(const QString& field, const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    if (isField(field, "sorszam") && !inRange(text, 1, highestSentenceNumberAllowed))
+    switch (fault.rule) {
+    case FieldRule::SentenceNumber:
         return localized(numberProblem);
-    if (isField(field, "szint") && !inRange(text, 1, 3))
+    case FieldRule::Level:
         return localized(levelProblem);
-    static const QRegularExpression letter(QStringLiteral("^[ABCD]$"));
-    if (isField(field, "felelet2") && !letter.match(text).hasMatch())
+    case FieldRule::SolutionLetter:
         return localized(letterProblem);
-    return std::nullopt;
+    case FieldRule::OrderKey:
+        return localized(orderKeyProblem);
+    case FieldRule::OneLine:
+    case FieldRule::NoNul:
+        break;
+    }
+    return localized(textProblem).arg(QString::fromLatin1(fault.field));
 }
 
 QString numberTakenMessage(int number)

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <QString>
+#include "data/fieldrules.h"
 
-#include <optional>
+#include <QString>
 
 namespace zv {
 
-// The rules a sentence's typed fields must meet before the editor saves them:
-// the sentence number a whole number from 1 to 32767, the level 1, 2 or 3 and
-// the solution letter one of A to D. An empty box is always allowed, as the
-// table allows empty fields. Field names without regard to case.
-//
-// What is wrong with `text` typed for `field`, in the working language, or nothing.
-std::optional<QString> typedValueProblem(const QString& field, const QString& text);
+// What the editor tells of a typed value that cannot be saved, in the working language.
 
-// The typed text as a whole number, if it is written in digits alone.
-std::optional<int> typedWholeNumber(const QString& text);
+// The field's rule, for a value that breaks it; a text's message names the field.
+QString fieldFaultMessage(const FieldFault& fault);
 
 // The message for a sentence number that another sentence already has.
 QString numberTakenMessage(int number);
 
-// What the editor tells after any of these: the edit is kept, nothing is saved.
+// What the editor adds to any of these: the edit is kept, nothing is saved.
 QString notSavedHint();
-
-inline constexpr int highestSentenceNumberAllowed = 32767;
 
 } // namespace zv

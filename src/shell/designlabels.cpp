@@ -2,6 +2,8 @@
 
 #include "shell/appearance.h"
 
+#include <QLineEdit>
+
 namespace zv {
 
 namespace {
@@ -18,7 +20,7 @@ void paintAsText(QLabel* label)
 {
     paintLabel(label, Qt::white, Qt::black, true);
     label->setWordWrap(true);
-    label->setFont(designFont("Times New Roman", 12, true));
+    setTextFont(label);
 }
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points)
@@ -28,6 +30,32 @@ QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const 
     label->setAlignment(Qt::AlignCenter);
     label->setFont(designFont("MS Sans Serif", points, true));
     return label;
+}
+
+QLabel* captionLabel(QWidget* parent, const char* name, const QRect& place, const QColor& background)
+{
+    QLabel* caption = hiddenLabel(parent, name, place);
+    paintLabel(caption, background, Qt::white, false);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return caption;
+}
+
+QLineEdit* valueBox(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points,
+    Qt::Alignment alignment)
+{
+    auto* box = hiddenControl<QLineEdit>(parent, name, place);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, Qt::white);
+    box->setPalette(palette);
+    box->setAlignment(alignment);
+    box->setFont(designFont("MS Sans Serif", points, true));
+    return box;
+}
+
+void setTextFont(QWidget* control)
+{
+    control->setFont(designFont("Times New Roman", 12, true));
 }
 
 } // namespace zv

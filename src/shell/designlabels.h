@@ -5,20 +5,29 @@
 #include <QRect>
 #include <QString>
 
+class QLineEdit;
+
 namespace zv {
 
+// A control of a task window's design, named and placed. It starts hidden:
+// Start and the menu choices show it.
+template<class Control> Control* hiddenControl(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    control->hide();
+    return control;
+}
+
 // The labels of the task windows' designs. They show text as it is stored (a
-// sentence with "<b>" in it shows those characters) and start hidden: Start and
-// the menu choices show them.
+// sentence with "<b>" in it shows those characters).
 template<class Label = QLabel>
 Label* hiddenLabel(QWidget* parent, const char* name, const QRect& place, const QString& text = {})
 {
-    auto* label = new Label(parent);
-    label->setObjectName(name);
+    auto* label = hiddenControl<Label>(parent, name, place);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setGeometry(place);
-    label->hide();
     return label;
 }
 
@@ -43,5 +52,23 @@ template<class Label = QLabel> Label* textLabel(QWidget* parent, const char* nam
 
 // A number or letter on a coloured field: white, bordered, centred, bold.
 QLabel* valueLabel(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points);
+
+// A caption before the value it names: white on the window's background, ending where the value begins.
+QLabel* captionLabel(QWidget* parent, const char* name, const QRect& place, const QColor& background);
+
+// The editor's boxes. A number or letter typed on a coloured field, as valueLabel shows one:
+// white, bold.
+QLineEdit* valueBox(QWidget* parent, const char* name, const QRect& place, const QColor& colour, qreal points,
+    Qt::Alignment alignment);
+
+// The font of a sentence, option or solution text, shown or typed: Times New Roman 12 bold.
+void setTextFont(QWidget* control);
+// A box for such a text.
+template<class Box = QLineEdit> Box* textBox(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* box = hiddenControl<Box>(parent, name, place);
+    setTextFont(box);
+    return box;
+}
 
 } // namespace zv

@@ -56,7 +56,8 @@ void TaskWindow::buildTasksMenu(Move ownTask)
         {m_databaseEntry, Move::ToEditor}, {m_practiceEntry, Move::ToPractice}, {m_testEntry, Move::ToTest}};
     for (const auto& [entry, move] : entries) {
         entry->setEnabled(move != ownTask);
-        connect(entry, &QAction::triggered, this, [this, move] { leaveFor(move); });
+        // Captured by copy under a name of its own: clang before 16 captures no structured binding.
+        connect(entry, &QAction::triggered, this, [this, to = move] { leaveFor(to); });
     }
     // The editor is for maintainers only; a learner's program never leads there.
     if (!maintainerMode)

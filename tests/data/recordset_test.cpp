@@ -257,28 +257,53 @@ TEST_F(RecordStore, WritesToARowThatAnotherProgramDeletedReportTheRowGone)
     EXPECT_EQ(db.openSnapshot("test1").recordCount(), 1);
 }
 
-TEST_F(RecordStore, RecordSourceBindingsFollowTheRowAndSaveEditsOnLeaving)
+TEST_F(RecordStore, RecordSourceBindingsFollowTheRow)
 {
     RecordSource source("test1", nullptr);
     source.setDatabaseName(file.path());
     QString shown;
-    std::optional<QString> typed;
     source.bindRow([&](const RecordSet& row) { shown = row.text("mondat"); });
-    source.bindEditor(
-        "a", [](const QString&) {}, [&] { return std::exchange(typed, std::nullopt); });
     EXPECT_STORE_ERROR(source.recordset(), Kind::NoCurrentRow);
 
     source.open();
     EXPECT_EQ(shown, "Sentence 2 ...");
     source.recordset().moveNext();
     EXPECT_EQ(shown, "Sentence 5 ...");
-
-    typed = "edited";
-    source.recordset().moveNext();
     source.refresh();
     EXPECT_EQ(shown, "Sentence 2 ...");
-    source.recordset().moveNext();
-    EXPECT_EQ(source.recordset().text("a"), "edited");
+}
+
+TEST_F(RecordStore, PastEitherEndRowViewsKeepTheRowTheyShowedAndTheStepBackLandsOnIt)
+{
+    const TestDataFile twoRows({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
+    RecordSource source("test1", nullptr);
+    source.setDatabaseName(twoRows.path());
+    QString sentence;
+    QString optionA;
+    source.bindRow([&](const RecordSet& row) {
+        sentence = row.text("mondat");
+        optionA = row.text("a");
+    });
+    source.open();
+    RecordSet& rows = source.recordset();
+
+    rows.moveLast();
+    rows.moveNext();
+    ASSERT_TRUE(rows.eof());
+    EXPECT_EQ(sentence, "Sentence 2 ...");
+    EXPECT_EQ(optionA, "a2");
+    rows.movePrevious();
+    EXPECT_EQ(sentence, "Sentence 2 ...");
+    EXPECT_EQ(rows.value("sorszam").toInt(), 2);
+
+    rows.moveFirst();
+    rows.movePrevious();
+    ASSERT_TRUE(rows.bof());
+    EXPECT_EQ(sentence, "Sentence 1 ...");
+    EXPECT_EQ(optionA, "a1");
+    rows.moveNext();
+    EXPECT_EQ(optionA, "a1");
+    EXPECT_EQ(rows.value("sorszam").toInt(), 1);
 }
 
 } // namespace

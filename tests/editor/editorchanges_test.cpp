@@ -57,6 +57,7 @@ TEST_F(EditorChangesTest, NumbersOfDeletedSentencesComeAgainOnlyWhenTheHighestWa
     EXPECT_EQ(storedNumbers(), (Numbers {1, 2, 4, 5}));
     clickOn("Command1");
     EXPECT_EQ(numberShown(), "6");
+    typeInto("Text3", "Sentence 6 ...");
     clickOn("Command8"); // saves 6, the last one
     EXPECT_EQ(numberShown(), "6");
     clickOn("Command4");
@@ -138,6 +139,7 @@ TEST_F(EditorChangesTest, NewDrawsAgainWhileTheOrderKeyIsTaken)
         ScriptedRandom::drawing(100, highestOrderKey), ScriptedRandom::drawing(777, highestOrderKey)});
     openAndStart();
     clickOn("Command1");
+    typeInto("Text3", "Sentence 6 ...");
     clickOn("Command7");
     EXPECT_EQ(stored()[5].orderKey, 777);
     EXPECT_EQ(random.draws, 3);

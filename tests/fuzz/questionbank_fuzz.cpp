@@ -1,7 +1,7 @@
 // libFuzzer target: the reader of the question bank's text form. Any file must be
 // read into sentences or refused with a QuestionBankError, never crash.
 
-#include "data/questionbank.h"
+#include "bank/questionbank.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "support/datafile.h"
 
 #include "data/database.h"
-#include "data/questionbank.h"
+#include "data/records.h"
 #include "data/schema.h"
 
 namespace zv::testing {

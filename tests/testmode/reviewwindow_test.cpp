@@ -1,7 +1,7 @@
 #include "support/windowtest.h"
 
 #include "data/database.h"
-#include "data/questionbank.h"
+#include "data/records.h"
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "shell/geometry.h"

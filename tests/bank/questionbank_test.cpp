@@ -1,5 +1,6 @@
-#include "data/bankcheck.h"
-#include "data/questionbank.h"
+#include "bank/bankcheck.h"
+#include "bank/questionbank.h"
+#include "bank/spelling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "bank/questionbank.h"
 #include "data/database.h"
-#include "data/questionbank.h"
 #include "data/schema.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/fieldrules.h"
 #include "data/records.h"
 #include "data/sqlite.h"
 
@@ -26,8 +27,9 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path);
 // QuestionBankError naming the sentence whose field the format cannot carry.
 QByteArray questionBankText(const std::vector<QuestionRecord>& questions);
 
-// Whether a field's text can stand in one cell of the text form (no TAB, no line break).
-bool fitsInCell(const QString& text);
+// What a text that breaks a rule for text fields holds, in the words of the bank's
+// messages ("a TAB or a line break"); empty for the rules of other fields.
+QString textFaultText(FieldRule rule);
 
 // The sentences of a data file's test1 ordered by sentence number, those
 // without a number last. Throws StoreError when the file cannot be read.
@@ -36,11 +38,5 @@ std::vector<QuestionRecord> readDataFileQuestions(const QString& path);
 // Builds a new data file holding the sentences. A file already at `path` is
 // replaced only once the new one is complete; on failure it is left as it was.
 void writeDataFile(const QString& path, const std::vector<QuestionRecord>& questions);
-
-// Appends the sentences to test1, all in one transaction.
-void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions);
-
-// Appends failed items to hiba1, all in one transaction.
-void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items);
 
 } // namespace zv

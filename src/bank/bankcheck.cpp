@@ -1,13 +1,12 @@
-#include "data/bankcheck.h"
+#include "bank/bankcheck.h"
 
-#include "data/questionbank.h"
+#include "bank/questionbank.h"
+#include "data/fieldrules.h"
 #include "data/reshuffle.h"
 #include "data/topics.h"
 
-#include <QFile>
 #include <QMap>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +14,6 @@
 namespace zv {
 
 namespace {
-
-const QStringList letters = {"A", "B", "C", "D"};
 
 constexpr size_t minimumBankSize = 550;
 constexpr int minimumPerTopic = 15;
@@ -28,7 +25,7 @@ constexpr double sixthTolerance = 0.05;
 
 QString option(const QuestionRecord& q, const QString& letter)
 {
-    const int i = letters.indexOf(letter);
+    const int i = solutionLetters().indexOf(letter);
     return i < 0 ? QString() : QStringList {q.a, q.b, q.c, q.d}[i];
 }
 
@@ -43,13 +40,6 @@ QString topicCodes(const TopicEntry& topic)
     return topic.kulcs2 ? kulcs1 + QStringLiteral(", kulcs2 \"%1\"").arg(topic.kulcs2) : kulcs1;
 }
 
-BankFault sentenceFault(const QuestionRecord& q, const QString& text)
-{
-    if (q.sorszam)
-        return {q.sorszam, text};
-    return {std::nullopt, QStringLiteral("a sentence without a number (\"%1\"): %2").arg(q.mondat, text)};
-}
-
 BankFault bankFault(const QString& text)
 {
     return {std::nullopt, text};
@@ -58,12 +48,18 @@ BankFault bankFault(const QString& text)
 // The faults of one sentence, read on its own.
 void addSentenceFaults(const QuestionRecord& q, BankFaults& faults)
 {
-    const auto fault = [&](const QString& text) { faults.push_back(sentenceFault(q, text)); };
-    if (!(q.szint >= 1 && q.szint <= 3))
+    const auto fault = [&](const QString& text) { faults.push_back(BankFault::inSentence(q, text)); };
+    const std::vector<FieldFault> broken = fieldFaults(q);
+    const auto breaks = [&broken](FieldRule rule) {
+        return std::any_of(
+            broken.begin(), broken.end(), [rule](const FieldFault& field) { return field.rule == rule; });
+    };
+    // A shipped sentence fills its level, solution letter and order key: empty is as wrong as off the rule.
+    if (!q.szint || breaks(FieldRule::Level))
         fault(QStringLiteral("level \"%1\" is not 1, 2 or 3").arg(q.szint ? QString::number(*q.szint) : ""));
     if (!topicOf({q.kulcs1, q.kulcs2}) && !(q.kulcs1 >= "2" && q.kulcs1 <= "9"))
         fault(QStringLiteral("the topic codes \"%1\" \"%2\" name no topic").arg(q.kulcs1, q.kulcs2));
-    if (!letters.contains(q.felelet2))
+    if (q.felelet2.isEmpty() || breaks(FieldRule::SolutionLetter))
         fault(QStringLiteral("the solution letter \"%1\" is not A, B, C or D").arg(q.felelet2));
     else if (q.felelet1 != option(q, q.felelet2))
         fault(QStringLiteral("the solution text \"%1\" is not option %2 \"%3\"")
@@ -73,19 +69,16 @@ void addSentenceFaults(const QuestionRecord& q, BankFaults& faults)
     const QStringList options = {q.a, q.b, q.c, q.d};
     for (int i = 0; i < options.size(); ++i)
         if (options[i].isEmpty())
-            fault(QStringLiteral("option %1 is empty").arg(letters[i]));
+            fault(QStringLiteral("option %1 is empty").arg(solutionLetters()[i]));
     if (QSet<QString>(options.begin(), options.end()).size() != options.size())
         fault(QStringLiteral("the four options are not all different"));
-    if (!(q.sorrend2 >= lowestOrderKey && q.sorrend2 <= highestOrderKey))
+    if (!q.sorrend2 || breaks(FieldRule::OrderKey))
         fault(QStringLiteral("the order key \"%1\" is not within 1 to %2")
                   .arg(q.sorrend2 ? QString::number(*q.sorrend2) : "")
                   .arg(highestOrderKey));
-    const std::pair<const char*, const QString*> texts[]
-        = {{"kulcs1", &q.kulcs1}, {"kulcs2", &q.kulcs2}, {"felelet2", &q.felelet2}, {"felelet1", &q.felelet1},
-            {"mondat", &q.mondat}, {"a", &q.a}, {"b", &q.b}, {"c", &q.c}, {"d", &q.d}};
-    for (const auto& [name, text] : texts)
-        if (!fitsInCell(*text))
-            fault(QStringLiteral("%1 holds a TAB or a line break").arg(name));
+    for (const FieldFault& field : broken)
+        if (const QString what = textFaultText(field.rule); !what.isEmpty())
+            fault(QStringLiteral("%1 holds %2").arg(field.field, what));
 }
 
 // Sentence numbers run 1 to N in the bank's order, each once.
@@ -95,7 +88,7 @@ void addNumberingFaults(const std::vector<QuestionRecord>& questions, BankFaults
     std::optional<int> previous;
     for (const QuestionRecord& q : questions) {
         if (!q.sorszam) {
-            faults.push_back(sentenceFault(q, "no sentence number"));
+            faults.push_back(BankFault::inSentence(q, "no sentence number"));
             continue;
         }
         if (uses[*q.sorszam]++ == 1)
@@ -124,16 +117,14 @@ void addNumberingFaults(const std::vector<QuestionRecord>& questions, BankFaults
             bankFault(QStringLiteral("sentence numbers start at 1, not %1").arg(uses.firstKey())));
 }
 
-// Whether the word stands in the text on its own, not as part of a longer word.
-bool standsIn(const QString& word, const QString& text)
-{
-    const QRegularExpression whole(
-        "(?<![\\p{L}\\p{N}])" + QRegularExpression::escape(word) + "(?![\\p{L}\\p{N}])",
-        QRegularExpression::UseUnicodePropertiesOption);
-    return text.contains(whole);
-}
-
 } // namespace
+
+BankFault BankFault::inSentence(const QuestionRecord& q, const QString& text)
+{
+    if (q.sorszam)
+        return {q.sorszam, text};
+    return {std::nullopt, QStringLiteral("a sentence without a number (\"%1\"): %2").arg(q.mondat, text)};
+}
 
 QString BankFault::describe() const
 {
@@ -183,7 +174,7 @@ BankFaults spreadFaults(const std::vector<QuestionRecord>& questions)
             faults.push_back(bankFault(QStringLiteral("level %1 holds %2 of the sentences, less than %3")
                                            .arg(level)
                                            .arg(percent(share), percent(minimumLevelShare))));
-    for (const QString& letter : letters)
+    for (const QString& letter : solutionLetters())
         if (const double share = perLetter.value(letter) / total;
             share < minimumLetterShare || share > maximumLetterShare)
             faults.push_back(bankFault(
@@ -206,7 +197,7 @@ BankFaults orderKeyFaults(const std::vector<QuestionRecord>& questions)
         if (!q.sorrend2)
             continue;
         if (holder.contains(*q.sorrend2))
-            faults.push_back(sentenceFault(q,
+            faults.push_back(BankFault::inSentence(q,
                 QStringLiteral("order key %1 is also held by sentence %2")
                     .arg(*q.sorrend2)
                     .arg(holder[*q.sorrend2])));
@@ -238,67 +229,6 @@ BankFaults contentFaults(const std::vector<QuestionRecord>& questions)
     for (const BankFaults& more : {spreadFaults(questions), orderKeyFaults(questions)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
-}
-
-QSet<QString> readSpellingAllowList(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw QuestionBankError(QStringLiteral("cannot read %1").arg(path).toStdString());
-    QSet<QString> allowed;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
-            allowed.insert(line.trimmed());
-    return allowed;
-}
-
-SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const QSet<QString>& allowed)
-{
-    QStringList solved;
-    for (const QuestionRecord& q : questions)
-        solved << QString(q.mondat).replace("...", q.felelet1);
-
-    SpellingCheck check;
-    // Fixed arguments, no shell: the bank's text only ever reaches Hunspell's input.
-    // The input is UTF-8 whatever the locale.
-    QProcess hunspell;
-    hunspell.start("hunspell", {"-d", "hu_HU", "-i", "UTF-8", "-l"});
-    if (!hunspell.waitForStarted()) {
-        check.notRunReason = QStringLiteral("hunspell is not installed");
-        return check;
-    }
-    hunspell.write(solved.join('\n').toUtf8() + '\n');
-    hunspell.closeWriteChannel();
-    if (!hunspell.waitForFinished(120000)) {
-        hunspell.kill();
-        hunspell.waitForFinished();
-        check.notRunReason = QStringLiteral("hunspell did not finish");
-        return check;
-    }
-    if (hunspell.exitStatus() != QProcess::NormalExit || hunspell.exitCode() != 0) {
-        check.notRunReason = QStringLiteral("hunspell -d hu_HU failed: %1")
-                                 .arg(QString::fromLocal8Bit(hunspell.readAllStandardError()).trimmed());
-        return check;
-    }
-    check.ran = true;
-
-    QStringList unknown;
-    for (const QString& word :
-        QString::fromUtf8(hunspell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        if (!allowed.contains(word) && !unknown.contains(word))
-            unknown << word;
-    for (const QString& word : unknown) {
-        bool found = false;
-        for (size_t i = 0; i < questions.size(); ++i)
-            if (standsIn(word, solved[int(i)])) {
-                check.faults.push_back(
-                    sentenceFault(questions[i], QStringLiteral("unknown word \"%1\"").arg(word)));
-                found = true;
-            }
-        if (!found)
-            check.faults.push_back(bankFault(QStringLiteral("unknown word \"%1\"").arg(word)));
-    }
-    return check;
 }
 
 } // namespace zv

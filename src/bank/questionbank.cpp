@@ -1,4 +1,4 @@
-#include "data/questionbank.h"
+#include "bank/questionbank.h"
 
 #include "data/schema.h"
 
@@ -12,15 +12,6 @@ namespace {
 
 const QStringList bankColumns = {
     "sorszam", "szint", "kulcs1", "kulcs2", "sorrend2", "felelet2", "felelet1", "mondat", "a", "b", "c", "d"};
-
-QVariant field(const QString& text)
-{
-    return text.isNull() ? QVariant() : QVariant(text);
-}
-QVariant field(const std::optional<int>& number)
-{
-    return number ? QVariant(*number) : QVariant();
-}
 
 std::optional<int> wholeNumber(const QString& cell, int line, const QString& column)
 {
@@ -46,11 +37,6 @@ QStringList cellsOf(const QuestionRecord& q)
 {
     return {cell(q.sorszam), cell(q.szint), q.kulcs1, q.kulcs2, cell(q.sorrend2), q.felelet2, q.felelet1,
         q.mondat, q.a, q.b, q.c, q.d};
-}
-
-std::optional<int> number(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
 }
 
 } // namespace
@@ -109,9 +95,16 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path)
     return questions;
 }
 
-bool fitsInCell(const QString& text)
+QString textFaultText(FieldRule rule)
 {
-    return !text.contains('\t') && !text.contains('\n') && !text.contains('\r');
+    switch (rule) {
+    case FieldRule::OneLine:
+        return QStringLiteral("a TAB or a line break");
+    case FieldRule::NoNul:
+        return QStringLiteral("a NUL character");
+    default:
+        return {};
+    }
 }
 
 QByteArray questionBankText(const std::vector<QuestionRecord>& questions)
@@ -120,11 +113,11 @@ QByteArray questionBankText(const std::vector<QuestionRecord>& questions)
     for (const QuestionRecord& q : questions) {
         const QStringList cells = cellsOf(q);
         for (int i = 0; i < cells.size(); ++i)
-            if (!fitsInCell(cells[i]))
-                throw QuestionBankError(QStringLiteral(
-                    "sentence %1: %2 holds a TAB or a line break, which the text form cannot carry")
-                                            .arg(cell(q.sorszam), bankColumns[i])
-                                            .toStdString());
+            if (const std::optional<FieldRule> rule = textFault(cells[i]))
+                throw QuestionBankError(
+                    QStringLiteral("sentence %1: %2 holds %3, which the text form cannot carry")
+                        .arg(cell(q.sorszam), bankColumns[i], textFaultText(*rule))
+                        .toStdString());
         text += cells.join('\t') + '\n';
     }
     return text.toUtf8();
@@ -134,24 +127,14 @@ std::vector<QuestionRecord> readDataFileQuestions(const QString& path)
 {
     const Connection connection = openConnection(path);
     Statement select(connection,
-        "SELECT sorszam, szint, kulcs1, kulcs2, sorrend2, felelet2, felelet1, mondat, a, b, c, d "
+        "SELECT sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, kulcs1, kulcs2, sorrend2 "
         "FROM test1 ORDER BY sorszam IS NULL, sorszam, rowid");
     std::vector<QuestionRecord> questions;
     while (select.step()) {
-        QuestionRecord q;
-        q.sorszam = number(select.column(0));
-        q.szint = number(select.column(1));
-        q.kulcs1 = select.column(2).toString();
-        q.kulcs2 = select.column(3).toString();
-        q.sorrend2 = number(select.column(4));
-        q.felelet2 = select.column(5).toString();
-        q.felelet1 = select.column(6).toString();
-        q.mondat = select.column(7).toString();
-        q.a = select.column(8).toString();
-        q.b = select.column(9).toString();
-        q.c = select.column(10).toString();
-        q.d = select.column(11).toString();
-        questions.push_back(q);
+        QuestionValues values;
+        for (int i = 0; i < int(values.size()); ++i)
+            values[i] = select.column(i);
+        questions.push_back(questionRecord(values));
     }
     return questions;
 }
@@ -171,48 +154,6 @@ void writeDataFile(const QString& path, const std::vector<QuestionRecord>& quest
         QFile::remove(partial);
         throw QuestionBankError(QStringLiteral("cannot write %1").arg(path).toStdString());
     }
-}
-
-namespace {
-
-void insertRows(const Connection& connection, const char* sql, const std::vector<std::vector<QVariant>>& rows)
-{
-    Transaction transaction(connection);
-    Statement insert(connection, sql);
-    for (const std::vector<QVariant>& values : rows) {
-        for (int i = 0; i < int(values.size()); ++i)
-            insert.bind(i + 1, values[i]);
-        insert.step();
-        insert.reset();
-    }
-    transaction.commit();
-}
-
-} // namespace
-
-void insertQuestions(const Connection& connection, const std::vector<QuestionRecord>& questions)
-{
-    std::vector<std::vector<QVariant>> rows;
-    for (const QuestionRecord& q : questions)
-        rows.push_back({field(q.sorszam), field(q.mondat), field(q.a), field(q.b), field(q.c), field(q.d),
-            field(q.felelet1), field(q.felelet2), field(q.szint), field(q.kulcs1), field(q.kulcs2),
-            field(q.sorrend2)});
-    insertRows(connection,
-        "INSERT INTO test1 (sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, kulcs1, kulcs2, "
-        "sorrend2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
-        rows);
-}
-
-void insertFailedItems(const Connection& connection, const std::vector<FailedItemRecord>& items)
-{
-    std::vector<std::vector<QVariant>> rows;
-    for (const FailedItemRecord& item : items)
-        rows.push_back({field(item.hiba), field(item.mondat), field(item.a), field(item.b), field(item.c),
-            field(item.d), field(item.felelet1), field(item.felelet2)});
-    insertRows(connection,
-        "INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-        rows);
 }
 
 } // namespace zv

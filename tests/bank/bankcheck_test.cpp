@@ -1,4 +1,5 @@
-#include "data/bankcheck.h"
+#include "bank/bankcheck.h"
+#include "bank/spelling.h"
 #include "data/topics.h"
 
 #include "support/datafile.h"
@@ -74,6 +75,8 @@ TEST(BankCheck, StructureFaultsAreFoundWithTheirSentence)
                 {"sentence 4: the order key \"3001\" is not within 1 to 3000"}},
             {"line break in a field", [](Bank& b) { b[0].c = "c\n1"; },
                 {"sentence 1: c holds a TAB or a line break"}},
+            {"NUL in a field", [](Bank& b) { b[2].mondat = QString("...") + QChar(0); },
+                {"sentence 3: mondat holds a NUL character"}},
             {"gap in the numbers", [](Bank& b) { b.erase(b.begin() + 1, b.begin() + 3); },
                 {"bank: sentence numbers 2 to 3 are missing"}},
             {"number twice", [](Bank& b) { b[3].sorszam = 3; },

@@ -2,7 +2,6 @@
 
 #include "data/records.h"
 
-#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -12,12 +11,15 @@ namespace zv {
 
 // The content checks a question bank passes before it ships (data/README.md
 // gives the rules). The test suite runs them on the shipped bank, the bank
-// tool on any bank a maintainer brings.
+// tool on any bank a maintainer brings; the spelling check is in spelling.h.
 
 // One fault, with the sentence it was found in; none for a fault of the whole bank.
 struct BankFault {
     std::optional<int> sorszam;
     QString text;
+
+    // A fault of the sentence, which is named by its text when it has no number.
+    static BankFault inSentence(const QuestionRecord& q, const QString& text);
 
     QString describe() const; // "sentence 12: ..." or "bank: ..."
     bool operator==(const BankFault&) const = default;
@@ -39,19 +41,5 @@ BankFaults orderKeyFaults(const std::vector<QuestionRecord>& questions);
 
 // All of the above.
 BankFaults contentFaults(const std::vector<QuestionRecord>& questions);
-
-// The reviewed words the Hungarian dictionary does not know: one a line,
-// "#" starts a comment. Throws QuestionBankError when the file cannot be read.
-QSet<QString> readSpellingAllowList(const QString& path);
-
-// The sentences with their gaps filled by the solution, read by Hunspell's
-// Hungarian dictionary: each word it does not know and the list does not allow
-// is a fault of the sentences it stands in.
-struct SpellingCheck {
-    bool ran = false;
-    QString notRunReason; // why Hunspell could not read the bank, when it did not run
-    BankFaults faults;
-};
-SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const QSet<QString>& allowed);
 
 } // namespace zv
