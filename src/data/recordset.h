@@ -22,6 +22,8 @@ struct IndexInfo {
     bool unique = false;
 };
 
+struct TableRead;
+
 struct TableInfo {
     QString name; // as the data file spells it
     QList<FieldInfo> fields;
@@ -38,8 +40,9 @@ struct TableInfo {
 // sets the flag; a further step, or reading a field there, throws NoCurrentRow.
 // Rows are read into memory when the set is opened, so the record count is
 // always complete. Sets opened on one table share one copy of its rows for as
-// long as the file is unchanged (see FileVersion); a set's own order and
-// selection are a list of those shared rows.
+// long as the table is unchanged (see TableVersion): writes of this program to
+// another table keep it, and after a set's own write the rows it holds are the
+// table's copy; a set's own order and selection are a list of shared rows.
 class RecordSet {
 public:
     enum class Type { Snapshot, Dynaset, Table };
@@ -85,6 +88,7 @@ public:
     // value and InvalidValue when a field's type or length rejects a value; the
     // edit stays open then, so the caller may set another value and update again.
     // An update or delete of a row that another program deleted throws RowGone.
+    // An edit writes the fields it set and no others, and nothing when none was set.
     void edit();
     void addNew();
     void update();
@@ -99,6 +103,9 @@ public:
     QString filter() const { return m_filter; }
     RecordSet snapshot() const; // this set's rows, filtered then sorted, at the first row
 
+    // Whether both sets hold rows of one read of the table.
+    bool sharesReadWith(const RecordSet& other) const { return m_source == other.m_source; }
+
     // Notification for a record source: the current row or the edit buffer changed.
     void setObserver(std::function<void()> currentChanged);
 
@@ -109,9 +116,8 @@ private:
     using RowPtr = std::shared_ptr<const Row>;
     using RowList = std::vector<RowPtr>;
     enum class EditMode { None, Edit, AddNew };
-    struct TableRows;
 
-    RecordSet(Type type, Connection connection, std::shared_ptr<const TableRows> source,
+    RecordSet(Type type, Connection connection, std::shared_ptr<const TableRead> source,
         std::shared_ptr<const RowList> store, std::vector<int> rows, bool rowsAsRead);
 
     const Row& rowAt(int position) const { return *(*m_store)[m_rows[position]]; }
@@ -127,14 +133,17 @@ private:
     // The query of the table's rows in insertion order, or of the one row with rowid ?1.
     static QByteArray selectSql(const TableInfo& table, bool oneRow);
     static RowList collectRows(Statement& select, int fieldCount);
-    static std::shared_ptr<const TableRows> tableRows(const Connection& connection, const QString& table);
+    static std::shared_ptr<const TableRead> tableRows(const Connection& connection, const QString& table);
     RowPtr readRow(qint64 rowid);
+    // Whether the set's rows are the whole table as the file holds it.
+    bool holdsTheTableAsItIs() const;
+    void keepAsTheTablesRead();
     Statement& prepared(const QByteArray& sql);
     int positionOfRow(qint64 rowid) const;
 
     Type m_type;
     Connection m_connection;
-    std::shared_ptr<const TableRows> m_source; // the table's rows as they were read
+    std::shared_ptr<const TableRead> m_source; // the table's rows as they were read
     std::shared_ptr<const TableInfo> m_table;
     std::shared_ptr<const RowList> m_store; // the rows m_rows points into: the source's, or the set's own
     bool m_ownsStore = false;
@@ -145,6 +154,7 @@ private:
     bool m_noMatch = false;
     EditMode m_editMode = EditMode::None;
     std::vector<QVariant> m_buffer;
+    std::vector<bool> m_fieldsSet; // by field: set since edit or add new
     const IndexInfo* m_index = nullptr;
     QString m_sort;
     QString m_filter;
