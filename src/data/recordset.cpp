@@ -336,6 +336,13 @@ int RecordSet::absolutePosition() const
     return hasCurrentRow() ? m_position : -1;
 }
 
+qint64 RecordSet::rowId() const
+{
+    if (!hasCurrentRow())
+        throw noCurrentRow();
+    return rowAt(m_position).rowid;
+}
+
 void RecordSet::setObserver(std::function<void()> currentChanged)
 {
     m_currentChanged = std::move(currentChanged);

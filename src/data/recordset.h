@@ -65,6 +65,7 @@ public:
     bool noMatch() const { return m_noMatch; }
     int recordCount() const { return int(m_rows.size()); }
     int absolutePosition() const; // index of the current row from 0, or -1
+    qint64 rowId() const; // the current row's identity in the file (SQLite's rowid); throws NoCurrentRow
     void moveFirst();
     void movePrevious();
     void moveNext();

@@ -35,21 +35,20 @@ void ReviewWindow::start()
     try {
         m_failedItems->refresh();
         RecordSet& rows = m_failedItems->recordset();
-        m_pass.rowCount = rows.recordCount();
-        // Only the placeholder: there is no row to show, nor a position of one.
-        if (m_pass.rowCount <= 1) {
+        m_pass = ReviewPass {failedItemRows(rows)};
+        // No failed item: there is no row to show, nor a position of one.
+        if (m_pass->failedItems.items.empty()) {
             showMessage(localized(noFailedItemsText), MessageIcon::Information);
             showPhase(Phase::Ready);
             return;
         }
-        rows.moveFirst();
-        rows.moveNext();
+        moveToFirstItem(rows);
     } catch (const StoreError&) {
         return;
     }
-    m_pass.itemNumber = 1;
-    m_question->setItemNumber(m_pass.itemNumber);
-    m_position->setSize(m_pass.rowCount - 1);
+    m_pass->itemNumber = 1;
+    m_question->setItemNumber(m_pass->itemNumber);
+    m_position->setSize(int(m_pass->failedItems.items.size()));
     m_position->setVisible(true);
     showReviewPosition();
 }
@@ -63,8 +62,8 @@ void ReviewWindow::nextItem()
             rows.moveNext();
         if (!rows.eof()) {
             m_question->clearChoice();
-            ++m_pass.itemNumber;
-            m_question->setItemNumber(m_pass.itemNumber);
+            ++m_pass->itemNumber;
+            m_question->setItemNumber(m_pass->itemNumber);
             hideSolutionAndVerdict();
             showReviewPosition();
             return;
@@ -82,17 +81,25 @@ void ReviewWindow::endPass()
     showPhase(Phase::Ready);
 }
 
-// The placeholder is position 0, so the failed items count from 1.
+// The failed items count from 1, after the placeholder when there is one.
 void ReviewWindow::showReviewPosition()
 {
-    m_position->setPosition(m_failedItems->recordset().absolutePosition());
+    const int position = m_failedItems->recordset().absolutePosition();
+    m_position->setPosition(position - m_pass->failedItems.firstPosition + 1);
+}
+
+void ReviewWindow::moveToFirstItem(RecordSet& rows) const
+{
+    rows.moveFirst();
+    if (m_pass->failedItems.firstPosition == 1)
+        rows.moveNext();
 }
 
 void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
 {
     try {
         RecordSet& rows = m_failedItems->recordset();
-        if (rows.recordCount() <= 1 || !move(rows))
+        if (!m_pass || m_pass->failedItems.items.empty() || !move(rows))
             return;
     } catch (const StoreError&) {
         return;
@@ -106,18 +113,17 @@ void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
 
 void ReviewWindow::moveToFirst()
 {
-    browse([](RecordSet& rows) {
-        rows.moveFirst();
-        rows.moveNext();
+    browse([this](RecordSet& rows) {
+        moveToFirstItem(rows);
         return true;
     });
 }
 
 void ReviewWindow::moveToPrevious()
 {
-    browse([](RecordSet& rows) {
-        // Never back onto the placeholder.
-        if (!rows.eof() && rows.absolutePosition() <= 1)
+    browse([this](RecordSet& rows) {
+        // Never back onto the placeholder, nor before the first item.
+        if (!rows.eof() && rows.absolutePosition() <= m_pass->failedItems.firstPosition)
             return false;
         rows.movePrevious();
         return true;

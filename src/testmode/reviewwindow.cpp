@@ -211,23 +211,19 @@ void ReviewWindow::closeReview()
 // Also when the test window's Close unloads the review, started or not.
 void ReviewWindow::unloadHandling()
 {
-    deleteFailedItems();
+    clearFailedItems();
 }
 
-// Every row of hiba1 but the first, the placeholder, on the rows as they are now.
-void ReviewWindow::deleteFailedItems()
+// The failed items the learner was shown, and none that another program or window added
+// since; before any Start, every failed item as the table holds them now.
+void ReviewWindow::clearFailedItems()
 {
     try {
-        m_failedItems->refresh();
-        RecordSet& rows = m_failedItems->recordset();
-        if (rows.recordCount() == 0)
-            return;
-        rows.moveFirst();
-        rows.moveNext();
-        while (!rows.eof()) {
-            rows.remove();
-            rows.moveNext();
-        }
+        const Database file = Database::open(m_failedItems->databaseName());
+        if (m_pass)
+            deleteFailedItems(file.connection(), m_pass->failedItems.items);
+        else
+            deleteAllFailedItems(file.connection());
     } catch (const StoreError&) {
         // Nothing is lost: the failed items stay in the file for the next review.
         showMessage(localized(cannotDeleteText).arg(m_failedItems->databaseName()), MessageIcon::Critical);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/explanations.h"
+#include "data/faileditems.h"
 #include "data/shownitem.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -21,15 +23,16 @@ class SolutionDisplay;
 
 // A pass over the failed items.
 struct ReviewPass {
-    int rowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+    FailedItemRows failedItems; // as Start read them, and where they begin among the rows of hiba1
     int itemNumber = 0; // counted by Next, not by the browsing bar
 };
 
 // The review of the failed items that test runs appended to hiba1. A pass
 // shows each failed item with the letter the learner chose in the test; the
 // learner may answer again (green or red bar, nothing stored), reveal the
-// solution and browse the items. Closing the window deletes every failed item;
-// the first row of hiba1 is a placeholder that is never shown, counted or deleted.
+// solution and browse the items. Closing the window deletes the failed items
+// Start read, or every failed item when no Start read them; the first row of
+// hiba1, when it is a placeholder, is never shown, counted or deleted.
 class ReviewWindow : public TaskWindow {
     Q_OBJECT
 
@@ -68,6 +71,7 @@ private:
     void showReviewPosition();
     void hideSolutionAndVerdict();
 
+    void moveToFirstItem(RecordSet& rows) const;
     // The browsing bar: moves within the failed items, never onto the placeholder or past the last.
     void moveToFirst();
     void moveToPrevious();
@@ -76,9 +80,9 @@ private:
     // Runs one move; a move that returns false, or fails, changes nothing at all.
     void browse(const std::function<bool(RecordSet&)>& move);
 
-    // Close: the test window back on top, this window unloaded, every failed item deleted.
+    // Close: the test window back on top, this window unloaded, the failed items deleted.
     void closeReview();
-    void deleteFailedItems();
+    void clearFailedItems();
 
     QPushButton* m_startButton; // Command1
     QPushButton* m_firstButton; // Command2
@@ -98,7 +102,7 @@ private:
     RecordSource* m_failedItems; // Data1, over hiba1
 
     Phase m_phase = Phase::Ready;
-    ReviewPass m_pass;
+    std::optional<ReviewPass> m_pass; // from the first Start on
 };
 
 } // namespace zv
