@@ -225,23 +225,35 @@ bool isAutocommit(const Connection& connection)
 StoreError lastError(sqlite3* connection, const QString& context)
 {
     const int code = sqlite3_extended_errcode(connection);
-    const QString message
-        = QStringLiteral("%1: %2").arg(context, QString::fromUtf8(sqlite3_errmsg(connection)));
+    const QString cause = QString::fromUtf8(sqlite3_errmsg(connection));
+    const char* name = sqlite3_db_filename(connection, "main");
+    const QString file = name ? QString::fromUtf8(name) : QString();
+    const QString message = QStringLiteral("%1: %2").arg(context, cause);
+    const auto error = [&](StoreError::Kind kind) { return StoreError(kind, message, file, cause); };
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return error(StoreError::Kind::Damaged);
+    case SQLITE_FULL:
+        return error(StoreError::Kind::DiskFull);
+    default:
+        break;
+    }
     switch (code) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-        return StoreError(StoreError::Kind::DuplicateKey, message);
+        return error(StoreError::Kind::DuplicateKey);
     case SQLITE_CONSTRAINT_CHECK:
     case SQLITE_CONSTRAINT_DATATYPE:
     case SQLITE_CONSTRAINT_NOTNULL:
     case SQLITE_MISMATCH:
-        return StoreError(StoreError::Kind::InvalidValue, message);
+        return error(StoreError::Kind::InvalidValue);
     case SQLITE_READONLY:
     case SQLITE_READONLY_DBMOVED:
     case SQLITE_READONLY_DIRECTORY:
-        return StoreError(StoreError::Kind::ReadOnly, message);
+        return error(StoreError::Kind::ReadOnly);
     default:
-        return StoreError(StoreError::Kind::Failed, message);
+        return error(StoreError::Kind::Failed);
     }
 }
 
@@ -300,8 +312,9 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const StoreError error
-        = lastError(m_connection.get(), QStringLiteral("The data file refused the change"));
+    const StoreError error = lastError(m_connection.get(),
+        sqlite3_stmt_readonly(m_statement) ? QStringLiteral("The data file could not be read")
+                                           : QStringLiteral("The data file refused the change"));
     sqlite3_reset(m_statement);
     throw error;
 }

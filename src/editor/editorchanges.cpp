@@ -3,6 +3,7 @@
 
 #include "editor/editorwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/random.h"
 #include "data/recordsource.h"
 #include "data/reshuffle.h"
@@ -16,9 +17,9 @@ namespace zv {
 
 namespace {
 
-constexpr LocalizedText saveFailed {u"The sentence could not be saved: %1",
-    u"A mondatot nem sikerült elmenteni: %1", u"No se pudo guardar la oración: %1",
-    u"La phrase n'a pas pu être enregistrée : %1"};
+constexpr LocalizedText saveFailed {u"The sentence could not be saved.",
+    u"A mondatot nem sikerült elmenteni.", u"No se pudo guardar la oración.",
+    u"La phrase n'a pas pu être enregistrée."};
 constexpr LocalizedText unsavedQuestion {
     u"The changes to the sentence on show cannot be saved:\n%1\n\nGo back to the sentence, or drop the "
     u"changes?",
@@ -80,7 +81,7 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::saveProblem(const Change&
         // then stored.
         return store(sentence);
     } catch (const StoreError& error) {
-        return SaveProblem {localized(saveFailed).arg(error.message())};
+        return SaveProblem {localized(saveFailed) + "\n" + dataFileErrorText(error)};
     }
 }
 

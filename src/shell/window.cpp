@@ -97,15 +97,20 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 void Window::runLoadHandling()
 {
     load();
-    openRecordSources();
+    openRecordSources(false);
 }
 
-void Window::openRecordSources()
+bool Window::reopenRecordSources()
+{
+    return openRecordSources(true);
+}
+
+bool Window::openRecordSources(bool onlyThoseNotOpen)
 {
     // Sources over one data file fail for one reason: the learner hears it once.
     QStringList reported;
     for (RecordSource* source : findChildren<RecordSource*>())
-        if (!source->databaseName().isEmpty()) {
+        if (!source->databaseName().isEmpty() && !(onlyThoseNotOpen && source->isOpen())) {
             try {
                 source->open();
             } catch (const StoreError& error) {
@@ -115,6 +120,7 @@ void Window::openRecordSources()
                 }
             }
         }
+    return reported.isEmpty();
 }
 
 void Window::recordSourceFailed(const StoreError& error)

@@ -2,6 +2,7 @@
 
 #include "testmode/reviewwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "data/texttable.h"
 #include "shell/focus.h"
@@ -26,7 +27,7 @@ constexpr LocalizedText noFailedItemsText {
 } // namespace
 
 // Shows the first failed item, counted afresh so that items recorded since the
-// window opened are in. Any failure of the data file ends it quietly.
+// window opened are in.
 void ReviewWindow::start()
 {
     showPhase(Phase::Reviewing);
@@ -43,7 +44,13 @@ void ReviewWindow::start()
             return;
         }
         moveToFirstItem(rows);
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        // A data file that cannot be used is named, as at the load, and the review stays
+        // ready; any other failure ends Start quietly.
+        if (isDataFileError(error)) {
+            showMessage(dataFileErrorText(error), MessageIcon::Critical);
+            showPhase(Phase::Ready);
+        }
         return;
     }
     m_pass->itemNumber = 1;

@@ -6,6 +6,7 @@
 
 #include "testmode/reviewwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/explanations.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
@@ -224,9 +225,10 @@ void ReviewWindow::clearFailedItems()
             deleteFailedItems(file.connection(), m_pass->failedItems.items);
         else
             deleteAllFailedItems(file.connection());
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // Nothing is lost: the failed items stay in the file for the next review.
-        showMessage(localized(cannotDeleteText).arg(m_failedItems->databaseName()), MessageIcon::Critical);
+        showMessage(withEngineWords(localized(cannotDeleteText).arg(m_failedItems->databaseName()), error),
+            MessageIcon::Critical);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "data/records.h"
 #include "data/schema.h"
 
+#include <QFile>
+
 namespace zv::testing {
 
 TestDataFile::TestDataFile(
@@ -50,6 +52,31 @@ std::vector<int> orderKeysIn(const QString& path)
     for (; !rows.eof(); rows.moveNext())
         keys.push_back(rows.value("sorrend2").toInt());
     return keys;
+}
+
+void damageTable(const QString& path, const char* table)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        const Connection connection = openConnection(path);
+        Statement root(connection,
+            "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+            "WHERE type = 'table' AND name = ?1");
+        root.bind(1, QString::fromLatin1(table));
+        root.step();
+        page = root.column(0).toLongLong();
+        pageSize = root.column(1).toLongLong();
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.seek((page - 1) * pageSize);
+    file.write(QByteArray(64, char(0xFF)));
+}
+
+void truncateFile(const QString& path, qint64 size)
+{
+    QFile(path).resize(size);
 }
 
 } // namespace zv::testing

@@ -35,4 +35,11 @@ std::vector<QuestionRecord> questionsWithOrderKeys(const std::vector<int>& keys)
 // The order keys of the file's sentences, in the table's own order.
 std::vector<int> orderKeysIn(const QString& path);
 
+// Overwrites the first page of the table's rows with bytes no page holds, as a
+// failing disk does: the file still opens, its rows cannot be read.
+void damageTable(const QString& path, const char* table);
+
+// Cuts the file down to `size` bytes, as a copy broken off does.
+void truncateFile(const QString& path, qint64 size);
+
 } // namespace zv::testing

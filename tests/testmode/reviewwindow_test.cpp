@@ -373,6 +373,18 @@ TEST_F(ReviewWindowTest, FailedItemsThatCannotBeDeletedAreReportedOnceAndKept)
     EXPECT_EQ(rowsOfHiba1(), allRows);
 }
 
+TEST_F(ReviewWindowTest, StartWithADataFileThatCannotBeReadSaysWhyAndStaysReady)
+{
+    damageTable(dbPath, "hiba1");
+    windowRegistry().show(windows::hibatst);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The data file " + dbPath + " is damaged"));
+    clickOn("Command1");
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].text, dialogs.messages[0].text);
+    EXPECT_EQ(visibleControls(), readyState);
+}
+
 TEST_F(ReviewWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
 {
     execute(openConnection(file->path()), "ALTER TABLE hiba1 DROP COLUMN felelet1");
