@@ -48,7 +48,12 @@ SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const 
         check.notRunReason = QStringLiteral("hunspell is not installed");
         return check;
     }
-    hunspell.write(solved.join('\n').toUtf8() + '\n');
+    // Hunspell reads its input in pieces of limited length and would report the ends of a
+    // word cut between two pieces as words of their own: one word a line keeps each whole.
+    QStringList words;
+    for (const QString& sentence : solved)
+        words << sentence.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    hunspell.write(words.join('\n').toUtf8() + '\n');
     hunspell.closeWriteChannel();
     if (!hunspell.waitForFinished(120000)) {
         hunspell.kill();
