@@ -6,11 +6,11 @@
 
 #include "benchfile.h"
 #include "quietdialogs.h"
+#include "windowbench.h"
 
 #include "app/application.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
-#include "shell/appearance.h"
 #include "shell/window.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -262,14 +261,5 @@ BENCHMARK(editorNewWithoutFreeKey)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform warns about every raise of a window.
-    QLoggingCategory::setFilterRules("qt.qpa.*=false\ndefault.warning=false");
-    QApplication app(argc, argv);
-    zv::installProgramStyle();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

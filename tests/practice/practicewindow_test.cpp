@@ -173,11 +173,7 @@ TEST_F(PracticeWindowTest, ADamagedPageIsNamedInTheWorkingLanguageWithWhatToDo)
     damageTable(dbPath, "test1");
     langBase = hungarianBase;
     open();
-    const QString damaged
-        = QString::fromUtf16(u"A(z) %1 adatfájl megsérült, ezért nem használható. Cserélje le egy biztonsági "
-                             u"másolatára vagy a programmal kapott adatfájl egy friss másolatára.\n"
-                             u"database disk image is malformed")
-              .arg(dbPath);
+    const QString damaged = damagedFileTextInHungarian(dbPath);
     clickOn("Command3");
     EXPECT_EQ(messageTexts(), QStringList({damaged, damaged}));
     EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));

@@ -74,6 +74,15 @@ void damageTable(const QString& path, const char* table)
     file.write(QByteArray(64, char(0xFF)));
 }
 
+QString damagedFileTextInHungarian(const QString& path)
+{
+    return QString::fromUtf16(
+        u"A(z) %1 adatfájl megsérült, ezért nem használható. Cserélje le egy biztonsági "
+        u"másolatára vagy a programmal kapott adatfájl egy friss másolatára.\n"
+        u"database disk image is malformed")
+        .arg(path);
+}
+
 void truncateFile(const QString& path, qint64 size)
 {
     QFile(path).resize(size);

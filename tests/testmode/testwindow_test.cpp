@@ -219,11 +219,7 @@ TEST_F(TestWindowTest, ADamagedPageIsNamedInTheWorkingLanguageWithWhatToDo)
     langBase = hungarianBase;
     open();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text,
-        QString::fromUtf16(u"A(z) %1 adatfájl megsérült, ezért nem használható. Cserélje le egy biztonsági "
-                           u"másolatára vagy a programmal kapott adatfájl egy friss másolatára.\n"
-                           u"database disk image is malformed")
-            .arg(dbPath));
+    EXPECT_EQ(dialogs.messages[0].text, damagedFileTextInHungarian(dbPath));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
 }
 
