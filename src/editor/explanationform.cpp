@@ -39,8 +39,8 @@ QLabel* explanationCaption(QWidget* client, const char* name, const QRect& place
 ExplanationForm::ExplanationForm(QWidget* client, int top)
     : m_englishCaption(explanationCaption(client, "Label12", twipsRect(120, top, 4560, 300)))
     , m_hungarianCaption(explanationCaption(client, "Label13", twipsRect(4935, top, 4560, 300)))
-    , m_englishBox(explanationBox(client, "Text11", twipsRect(120, top + 300, 4560, 1140)))
-    , m_hungarianBox(explanationBox(client, "Text12", twipsRect(4935, top + 300, 4560, 1140)))
+    , m_englishBox(explanationBox(client, "Text11", twipsRect(120, top + 300, 4560, 1380)))
+    , m_hungarianBox(explanationBox(client, "Text12", twipsRect(4935, top + 300, 4560, 1380)))
 {
 }
 

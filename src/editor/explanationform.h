@@ -16,7 +16,7 @@ namespace zv {
 // what was typed, one step each way, as the sentence's own form does.
 class ExplanationForm {
 public:
-    static constexpr int stripHeight = 1560;
+    static constexpr int stripHeight = 1800;
 
     // Builds the captions and boxes, hidden, on the editor's client area from `top` twips down.
     ExplanationForm(QWidget* client, int top);
