@@ -64,19 +64,25 @@ TEST(ShippedBank, ExportsAsItsTextByteForByte)
 const QByteArray header
     = "sorszam\tszint\tkulcs1\tkulcs2\tsorrend2\tfelelet2\tfelelet1\tmondat\ta\tb\tc\td\n";
 
+// The data file `zvbank import` builds in `dir` from the bank text.
+QString dataFileBuiltFrom(const QTemporaryDir& dir, const QByteArray& bankText)
+{
+    QFile file(dir.filePath("bank.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bankText);
+    file.close();
+    const QString dataFile = dir.filePath("zv_data.mdb");
+    writeDataFile(dataFile, readQuestionBank(file.fileName()));
+    return dataFile;
+}
+
 TEST(BankText, RoundTripKeepsEmptyCellsAndOrdersBySentenceNumber)
 {
     // Empty cells come back empty; a data file's rows leave in order of number.
     const QByteArray second = "2\t\t2\t0\t20\tB\t\tKét ... van.\tx\ty\tz\tw\n";
     const QByteArray first = "1\t1\t1\ta\t10\tA\tx\t...\tx\t\tz\tw\n";
     QTemporaryDir dir;
-    QFile file(dir.filePath("bank.tsv"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(header + second + first);
-    file.close();
-
-    const QString dataFile = dir.filePath("zv_data.mdb");
-    writeDataFile(dataFile, readQuestionBank(file.fileName()));
+    const QString dataFile = dataFileBuiltFrom(dir, header + second + first);
     const QuestionBank read = readDataFileBank(dataFile);
     const std::vector<QuestionRecord>& questions = read.questions;
     ASSERT_EQ(questions.size(), 2u);
@@ -93,13 +99,7 @@ TEST(BankText, TheExplanationColumnsGoIntoTheirTableAndComeBackByteForByte)
     const QByteArray second = "2\t1\t2\t0\t20\tB\ty\tKét ... van.\tx\ty\tz\tw\tPlural.\tTöbbes szám.\n";
     const QByteArray first = "1\t1\t1\ta\t10\tA\tx\t...\tx\ty\tz\tw\t\t\n";
     QTemporaryDir dir;
-    QFile file(dir.filePath("bank.tsv"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(withExplanations + first + second);
-    file.close();
-
-    const QString dataFile = dir.filePath("zv_data.mdb");
-    writeDataFile(dataFile, readQuestionBank(file.fileName()));
+    const QString dataFile = dataFileBuiltFrom(dir, withExplanations + first + second);
     const Connection connection = openConnection(dataFile);
     EXPECT_EQ(readExplanation(connection, 2), (Explanation {"Plural.", "Többes szám."}));
     EXPECT_FALSE(readExplanation(connection, 1)) << "empty cells keep no row";
