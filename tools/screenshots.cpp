@@ -109,7 +109,7 @@ void saveMenu(QWidget* window, const char* menuName, const QString& name)
 }
 
 // The practice window in its main states: loaded, ordered practice by a topic,
-// an answer with the solution and the record number, the end-of-selection
+// an answer with the solution and the record number, its explanation, the end-of-selection
 // message, the Settings and Topic menus, and random-order practice.
 void renderPracticeWindow()
 {
@@ -125,6 +125,8 @@ void renderPracticeWindow()
     QTest::keyClick(practice->focusWidget(), 'a');
     click(practice, "Label24");
     save(practice, "Spgyak-answer-solution");
+    click(practice, "Command11");
+    save(practice, "Spgyak-explanation");
     click(practice, "Command9");
     pictureDialogs.nextName = "Spgyak-last-record";
     click(practice, "Command8");
@@ -219,6 +221,8 @@ void renderReviewWindow()
     answer(review, false);
     click(review, "Command8");
     save(review, "Hibatst-wrong-solution");
+    click(review, "Command9");
+    save(review, "Hibatst-explanation");
     click(review, "Command7");
     answer(review, true);
     save(review, "Hibatst-last-right");

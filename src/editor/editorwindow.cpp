@@ -28,6 +28,7 @@ namespace {
 
 const QColor teal(0, 128, 128);
 const QColor darkTeal(0, 64, 64);
+constexpr int designHeight = 6030;
 
 } // namespace
 
@@ -35,6 +36,7 @@ EditorWindow::EditorWindow()
     : TaskWindow(designName, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"})
     , m_source(new RecordSource("test1", this))
     , m_form(clientArea())
+    , m_explanationForm(clientArea(), designHeight)
 {
     m_source->setObjectName("Data1");
     setBackground(teal);
@@ -42,7 +44,7 @@ EditorWindow::EditorWindow()
     buildLabels();
     buildButtons();
     buildMenus();
-    setClientSize(twipsSize(9645, 6030));
+    setClientSize(twipsSize(9645, designHeight + ExplanationForm::stripHeight));
     connectControls();
     showPhase(Phase::Loaded);
 }
@@ -148,6 +150,7 @@ void EditorWindow::localizeEditorWindow()
         setAccessKeyCaption(label, uiText(offset));
         sizeToText(label);
     }
+    m_explanationForm.localize();
     localizeTasksMenu();
     m_optionsMenu->setTitle(uiText(39));
     m_fontsItem->setText(uiText(40));
@@ -167,6 +170,8 @@ std::vector<QWidget*> EditorWindow::startedControls() const
     std::vector<QWidget*> controls {m_optionTags.begin(), m_optionTags.end()};
     const std::array<QWidget*, 9> boxes = m_form.boxes();
     controls.insert(controls.end(), boxes.begin(), boxes.end());
+    const std::array<QWidget*, 4> explanation = m_explanationForm.controls();
+    controls.insert(controls.end(), explanation.begin(), explanation.end());
     controls.insert(controls.end(), m_browser->buttons().begin(), m_browser->buttons().end());
     controls.insert(controls.end(),
         {m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_newButton, m_closeButton,
@@ -224,6 +229,7 @@ void EditorWindow::followCurrentRow()
     // last one they showed; typing there would go nowhere, so they take no input.
     if (!rows().hasCurrentRow()) {
         m_form.setEditable(false);
+        m_explanationForm.setEditable(false);
         return;
     }
     showSentence(currentSentence());
@@ -232,8 +238,19 @@ void EditorWindow::followCurrentRow()
 void EditorWindow::showSentence(const QuestionRecord& sentence)
 {
     m_shown = sentence;
+    try {
+        const std::optional<Explanation> stored = sentence.sorszam
+            ? readExplanation(m_source->database().connection(), *sentence.sorszam)
+            : std::nullopt;
+        m_shownExplanation = stored.value_or(Explanation {});
+    } catch (const StoreError&) {
+        // Shown empty, and saved only if the maintainer types one.
+        m_shownExplanation = {};
+    }
     m_form.show(sentence);
+    m_explanationForm.show(m_shownExplanation);
     m_form.setEditable(true);
+    m_explanationForm.setEditable(true);
 }
 
 QuestionRecord EditorWindow::currentSentence()

@@ -3,6 +3,7 @@
 #include "data/records.h"
 #include "data/recordset.h"
 #include "data/topics.h"
+#include "editor/explanationform.h"
 #include "editor/sentenceform.h"
 #include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
@@ -74,10 +75,11 @@ private:
     };
     bool saveTypedChanges(const Change& change = {});
     std::optional<SaveProblem> saveProblem(const Change& change = {});
-    std::optional<SaveProblem> ruleProblem(const QuestionRecord& sentence);
+    std::optional<SaveProblem> ruleProblem(const QuestionRecord& sentence, const Explanation& explanation);
     SaveProblem boxProblem(const char* field, const QString& message);
     bool numberTaken(const QuestionRecord& sentence);
-    std::optional<SaveProblem> store(const QuestionRecord& sentence);
+    std::optional<SaveProblem> store(const QuestionRecord& sentence, const Explanation& explanation);
+    void storeExplanation(const QuestionRecord& sentence, const Explanation& explanation);
     // False when a new sentence's order key was taken and no other is free.
     bool updateWithFreeOrderKey(RecordSet& table, bool adding);
     void showStoredSentence();
@@ -103,6 +105,7 @@ private:
 
     RecordSource* m_source; // Data1, over test1
     SentenceForm m_form; // Text1 to Text8 and Text10
+    ExplanationForm m_explanationForm; // Label12, Label13, Text11, Text12: below the design
 
     QLabel* m_numberDot; // Label7
     QLabel* m_levelCaption; // Label6
@@ -127,6 +130,7 @@ private:
     Phase m_phase = Phase::Loaded;
     // The sentence on show as the table holds it, or as New began it; the boxes are compared with it.
     QuestionRecord m_shown;
+    Explanation m_shownExplanation; // of m_shown, as the file holds it
     // test1 by sentence number, opened by Start; New finds the highest number with it.
     std::optional<RecordSet> m_tableHandle;
     QString m_searchCriteria; // the last text entered for Find first
