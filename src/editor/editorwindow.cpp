@@ -79,18 +79,26 @@ void EditorWindow::buildButtons()
     QWidget* client = clientArea();
     m_startButton = designButton(client, "Command10", twipsRect(3600, 1320, 2175, 855));
     m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_firstButton = designButton(client, "Command6", twipsRect(480, 3600, 2175, 495));
-    m_previousButton = designButton(client, "Command3", twipsRect(480, 4080, 2175, 495));
-    m_nextButton = designButton(client, "Command7", twipsRect(480, 4560, 2175, 495));
-    m_lastButton = designButton(client, "Command8", twipsRect(480, 5040, 2175, 495));
+    m_browser = new RecordBrowser(
+        client,
+        {.first = {"Command6", twipsRect(480, 3600, 2175, 495)},
+            .previous = {"Command3", twipsRect(480, 4080, 2175, 495)},
+            .next = {"Command7", twipsRect(480, 4560, 2175, 495)},
+            .last = {"Command8", twipsRect(480, 5040, 2175, 495)}},
+        [this]() -> RecordSet& { return rows(); }, stopAtEnds);
+    // A move saves what was typed first; a sentence that cannot be saved keeps the cursor where it is.
+    m_browser->setBeforeStep([this] { return saveTypedChanges(); });
     m_newButton = designButton(client, "Command1", twipsRect(3840, 3720, 2175, 495));
     m_findFirstButton = designButton(client, "Command5", twipsRect(7080, 3720, 2175, 495));
     m_findNextButton = designButton(client, "Command11", twipsRect(7080, 4200, 2175, 495));
     m_deleteButton = designButton(client, "Command4", twipsRect(7080, 4680, 2175, 495));
     m_closeButton = designButton(client, "Command2", twipsRect(7080, 5160, 2175, 495));
-    for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_lastButton, m_newButton,
-             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton})
-        button->setFont(designFont("MS Sans Serif", 9.75, true));
+    const QFont buttonFont = designFont("MS Sans Serif", 9.75, true);
+    for (QPushButton* button : m_browser->buttons())
+        button->setFont(buttonFont);
+    for (QPushButton* button :
+        {m_newButton, m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton})
+        button->setFont(buttonFont);
 }
 
 void EditorWindow::buildMenus()
@@ -109,15 +117,7 @@ void EditorWindow::buildMenus()
 void EditorWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &EditorWindow::start);
-    // First and Previous do nothing before the first sentence, Next and Last nothing after the last.
-    connect(m_firstButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::bof, &RecordSet::moveFirst); });
-    connect(m_previousButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::bof, &RecordSet::movePrevious); });
-    connect(m_nextButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveNext); });
-    connect(m_lastButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveLast); });
+    connect(m_browser, &RecordBrowser::moved, this, &EditorWindow::showRecordTopic);
     connect(m_newButton, &QPushButton::clicked, this, &EditorWindow::newSentence);
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
@@ -139,11 +139,11 @@ void EditorWindow::load()
 
 void EditorWindow::localizeEditorWindow()
 {
-    const std::pair<QPushButton*, int> buttons[] = {{m_startButton, 2}, {m_firstButton, 7},
-        {m_previousButton, 8}, {m_nextButton, 9}, {m_lastButton, 10}, {m_newButton, 12},
+    const std::pair<QPushButton*, int> buttons[] = {{m_startButton, 2}, {m_newButton, 12},
         {m_findFirstButton, 13}, {m_findNextButton, 14}, {m_deleteButton, 15}, {m_closeButton, 4}};
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
+    m_browser->localize();
     const std::pair<QLabel*, int> captions[]
         = {{m_levelCaption, 61}, {m_topicCaption, 62}, {m_solutionCaption, 63}};
     for (const auto& [label, offset] : captions) {
@@ -172,10 +172,10 @@ std::vector<QWidget*> EditorWindow::startedControls() const
     controls.insert(controls.end(), boxes.begin(), boxes.end());
     const std::array<QWidget*, 4> explanation = m_explanationForm.controls();
     controls.insert(controls.end(), explanation.begin(), explanation.end());
+    controls.insert(controls.end(), m_browser->buttons().begin(), m_browser->buttons().end());
     controls.insert(controls.end(),
         {m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_newButton, m_closeButton,
-            m_previousButton, m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton,
-            m_findNextButton});
+            m_deleteButton, m_findFirstButton, m_findNextButton});
     return controls;
 }
 
@@ -210,18 +210,6 @@ void EditorWindow::start()
     }
     showPhase(Phase::Browsing);
     showRecordTopic();
-}
-
-void EditorWindow::moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)())
-{
-    if (!saveTypedChanges())
-        return;
-    try {
-        if (!(rows().*beyondEnd)())
-            (rows().*step)();
-        showRecordTopic();
-    } catch (const StoreError&) {
-    }
 }
 
 void EditorWindow::showRecordTopic()

@@ -5,6 +5,7 @@
 #include "data/topics.h"
 #include "editor/explanationform.h"
 #include "editor/sentenceform.h"
+#include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
@@ -60,8 +61,6 @@ private:
     // Start, browsing and the topic label.
     void start();
     void openTableHandle();
-    // Saves what was typed, then takes the step unless the cursor stands beyond that end.
-    void moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)());
     void showRecordTopic();
     void followCurrentRow();
     void showSentence(const QuestionRecord& sentence);
@@ -116,10 +115,7 @@ private:
     QLabel* m_solutionCaption; // Label5
 
     QPushButton* m_startButton; // Command10
-    QPushButton* m_firstButton; // Command6
-    QPushButton* m_previousButton; // Command3
-    QPushButton* m_nextButton; // Command7
-    QPushButton* m_lastButton; // Command8
+    RecordBrowser* m_browser; // Command6, Command3, Command7, Command8: First, Previous, Next, Last
     QPushButton* m_newButton; // Command1
     QPushButton* m_findFirstButton; // Command5
     QPushButton* m_findNextButton; // Command11

@@ -11,6 +11,7 @@
 #include "shell/menus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/recordbrowser.h"
 #include "shell/solutiondisplay.h"
 
 #include <QAction>
@@ -147,9 +148,8 @@ void PracticeWindow::start()
 // The First…Last row with its caption "Record:", which random practice hides with the row.
 void PracticeWindow::showFirstToLastRow(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_rowCaption})
-        control->setVisible(visible);
+    m_browser->setVisible(visible);
+    m_rowCaption->setVisible(visible);
 }
 
 } // namespace zv

@@ -66,13 +66,14 @@ void PracticeWindow::buildButtons()
     m_solutionButton = designButton(client, "Command1", twipsRect(960, 3840, 2055, 375));
     m_nextButton = designButton(client, "Command2", twipsRect(3960, 2640, 1575, 495));
     m_randomNextButton = designButton(client, "Command10", twipsRect(3960, 2760, 1575, 495));
-    m_firstButton = designButton(client, "Command5", twipsRect(2040, 5520, 1455, 375));
-    m_previousButton = designButton(client, "Command7", twipsRect(3480, 5520, 1455, 375));
-    m_forwardButton = designButton(client, "Command8", twipsRect(4920, 5520, 1455, 375));
-    m_lastButton = designButton(client, "Command9", twipsRect(6360, 5520, 1455, 375));
+    m_browser = new RecordBrowser(
+        client,
+        {.first = {"Command5", twipsRect(2040, 5520, 1455, 375)},
+            .previous = {"Command7", twipsRect(3480, 5520, 1455, 375)},
+            .next = {"Command8", twipsRect(4920, 5520, 1455, 375)},
+            .last = {"Command9", twipsRect(6360, 5520, 1455, 375)}},
+        [this]() -> RecordSet& { return selection(); }, stopAtEnds);
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden : {m_firstButton, m_previousButton, m_forwardButton, m_lastButton})
-        hidden->hide();
 }
 
 void PracticeWindow::buildStatusLabels()
@@ -141,8 +142,8 @@ void PracticeWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
     setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
-        m_randomNextButton, m_solutionButton, m_explanation->button(), m_firstButton, m_previousButton,
-        m_forwardButton, m_lastButton, m_closeButton});
+        m_randomNextButton, m_solutionButton, m_explanation->button(), m_browser->firstButton(),
+        m_browser->previousButton(), m_browser->nextButton(), m_browser->lastButton(), m_closeButton});
 }
 
 void PracticeWindow::connectControls()
@@ -153,10 +154,8 @@ void PracticeWindow::connectControls()
     connect(m_explanation, &ExplanationDisplay::shown, this, &PracticeWindow::focusNextButton);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &PracticeWindow::drawRandomSentence);
-    connect(m_firstButton, &QPushButton::clicked, this, &PracticeWindow::moveToFirst);
-    connect(m_previousButton, &QPushButton::clicked, this, &PracticeWindow::moveToPrevious);
-    connect(m_forwardButton, &QPushButton::clicked, this, &PracticeWindow::moveToNext);
-    connect(m_lastButton, &QPushButton::clicked, this, &PracticeWindow::moveToLast);
+    connect(m_browser, &RecordBrowser::moved, this, &PracticeWindow::followRowMove);
+    connect(m_browser, &RecordBrowser::stepEnded, this, &PracticeWindow::showRowPosition);
     connect(m_question, &QuestionPanel::chosen, this, &PracticeWindow::showVerdict);
     connect(m_recordNumberHint, &ClickLabel::clicked, this, &PracticeWindow::showRecordNumber);
     connect(m_levelCaption, &ClickLabel::clicked, this, &PracticeWindow::selectSpecial);
@@ -187,10 +186,10 @@ void PracticeWindow::load()
 void PracticeWindow::localizePracticeWindow()
 {
     const std::pair<QPushButton*, int> buttons[] = {{m_solutionButton, 6}, {m_nextButton, 5},
-        {m_randomNextButton, 5}, {m_startButton, 2}, {m_firstButton, 7}, {m_closeButton, 4},
-        {m_previousButton, 8}, {m_forwardButton, 9}, {m_lastButton, 10}};
+        {m_randomNextButton, 5}, {m_startButton, 2}, {m_closeButton, 4}};
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
+    m_browser->localize();
     localizeTasksMenu();
     m_parameters->localize();
     const std::pair<QMenu*, int> menus[]

@@ -7,6 +7,7 @@
 #include "data/startingpoints.h"
 #include "data/topics.h"
 #include "practice/practicesources.h"
+#include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
@@ -104,10 +105,8 @@ private:
     // Moving through the selection.
     void countSelection();
     void nextInOrder();
-    void moveToFirst();
-    void moveToPrevious();
-    void moveToNext();
-    void moveToLast();
+    void followRowMove(RecordBrowser::Step step, bool fromRecord);
+    void showRowPosition(RecordBrowser::Step step);
     void showAfterMove();
     void showPositionCounter();
     void showItemCount();
@@ -126,10 +125,9 @@ private:
     QPushButton* m_solutionButton; // Command1
     QPushButton* m_nextButton; // Command2: next in the selection's order, counting the item
     QPushButton* m_randomNextButton; // Command10
-    QPushButton* m_firstButton; // Command5
-    QPushButton* m_previousButton; // Command7
-    QPushButton* m_forwardButton; // Command8: next within the selection, without counting
-    QPushButton* m_lastButton; // Command9
+    // The First…Last row: Command5, Command7, Command8 (next within the selection, without
+    // counting), Command9
+    RecordBrowser* m_browser;
     QPushButton* m_closeButton; // Command6
 
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label19 green, Label20 red)

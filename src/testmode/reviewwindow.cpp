@@ -77,10 +77,11 @@ void ReviewWindow::showPhase(Phase phase)
 {
     m_phase = phase;
     const bool reviewing = phase == Phase::Reviewing;
-    for (QWidget* control : std::initializer_list<QWidget*> {m_firstButton, m_previousButton, m_nextButton,
-             m_forwardButton, m_lastButton, m_solutionButton, m_guessCaption, m_guess})
+    m_browser->setVisible(reviewing);
+    for (QWidget* control :
+        std::initializer_list<QWidget*> {m_nextButton, m_solutionButton, m_guessCaption, m_guess})
         control->setVisible(reviewing);
-    m_firstButton->setDefault(reviewing);
+    m_browser->firstButton()->setDefault(reviewing);
     m_question->setAnswerPanelVisible(reviewing);
     m_question->setQuestionVisible(reviewing);
     m_startButton->setVisible(!reviewing);
@@ -96,10 +97,13 @@ void ReviewWindow::buildButtons()
     m_startButton = designButton(client, "Command1", twipsRect(3720, 1200, 2055, 1095));
     m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
     // The browsing bar along the top, the position display at its right.
-    m_firstButton = designButton(client, "Command2", twipsRect(120, 120, 1455, 375));
-    m_previousButton = designButton(client, "Command3", twipsRect(1560, 120, 1455, 375));
-    m_forwardButton = designButton(client, "Command5", twipsRect(3000, 120, 1455, 375));
-    m_lastButton = designButton(client, "Command7", twipsRect(4440, 120, 1455, 375));
+    m_browser = new RecordBrowser(
+        client,
+        {.first = {"Command2", twipsRect(120, 120, 1455, 375)},
+            .previous = {"Command3", twipsRect(1560, 120, 1455, 375)},
+            .next = {"Command5", twipsRect(3000, 120, 1455, 375)},
+            .last = {"Command7", twipsRect(4440, 120, 1455, 375)}},
+        [this]() -> RecordSet& { return m_failedItems->recordset(); }, &ReviewWindow::stepWithinFailedItems);
     m_nextButton = designButton(client, "Command4", twipsRect(3960, 2640, 1575, 495));
     m_solutionButton = designButton(client, "Command8", twipsRect(960, 3840, 2055, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
@@ -119,13 +123,10 @@ void ReviewWindow::buildLabels()
 void ReviewWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &ReviewWindow::start);
-    connect(m_firstButton, &QPushButton::clicked, this, &ReviewWindow::moveToFirst);
-    connect(m_previousButton, &QPushButton::clicked, this, &ReviewWindow::moveToPrevious);
-    connect(m_forwardButton, &QPushButton::clicked, this, &ReviewWindow::moveToNext);
-    connect(m_lastButton, &QPushButton::clicked, this, &ReviewWindow::moveToLast);
+    connect(m_browser, &RecordBrowser::moved, this, &ReviewWindow::followBrowsing);
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
-    connect(m_explanation, &ExplanationDisplay::shown, this, [this] { showFocus(m_firstButton); });
+    connect(m_explanation, &ExplanationDisplay::shown, this, [this] { showFocus(m_browser->firstButton()); });
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
@@ -142,10 +143,10 @@ void ReviewWindow::load()
 void ReviewWindow::localizeReviewWindow()
 {
     const std::pair<QPushButton*, int> buttons[]
-        = {{m_startButton, 2}, {m_firstButton, 7}, {m_previousButton, 8}, {m_nextButton, 5},
-            {m_forwardButton, 9}, {m_closeButton, 4}, {m_lastButton, 10}, {m_solutionButton, 6}};
+        = {{m_startButton, 2}, {m_nextButton, 5}, {m_closeButton, 4}, {m_solutionButton, 6}};
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
+    m_browser->localize();
     m_guessCaption->setText(uiText(67));
     m_explanation->localize();
     localizeCaption();
@@ -192,7 +193,7 @@ void ReviewWindow::showSolution()
 {
     m_solution->setVisible(true);
     m_explanation->offer();
-    showFocus(m_firstButton);
+    showFocus(m_browser->firstButton());
 }
 
 void ReviewWindow::hideSolutionAndVerdict()

@@ -2,10 +2,9 @@
 
 #include "data/explanations.h"
 #include "data/shownitem.h"
+#include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
-
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -68,23 +67,17 @@ private:
     void showReviewPosition();
     void hideSolutionAndVerdict();
 
-    // The browsing bar: moves within the failed items, never onto the placeholder or past the last.
-    void moveToFirst();
-    void moveToPrevious();
-    void moveToNext();
-    void moveToLast();
-    // Runs one move; a move that returns false, or fails, changes nothing at all.
-    void browse(const std::function<bool(RecordSet&)>& move);
+    // The browsing bar: steps within the failed items, never onto the placeholder or past the last.
+    static bool stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows);
+    void followBrowsing();
 
     // Close: the test window back on top, this window unloaded, every failed item deleted.
     void closeReview();
     void deleteFailedItems();
 
     QPushButton* m_startButton; // Command1
-    QPushButton* m_firstButton; // Command2
-    QPushButton* m_previousButton; // Command3
-    QPushButton* m_forwardButton; // Command5: the next row, without counting the item
-    QPushButton* m_lastButton; // Command7
+    // The browsing bar: Command2, Command3, Command5 (the next row, without counting the item), Command7
+    RecordBrowser* m_browser;
     QPushButton* m_nextButton; // Command4: the next item of the pass
     QPushButton* m_solutionButton; // Command8
     QPushButton* m_closeButton; // Command6

@@ -38,15 +38,6 @@ const QColor deepRed = bgrColor(0x00000040);
 constexpr std::array<const char*, startingPointCount> startingPointCaptions {
     "&1", "&51", "&101", "&151", "&201", "&251", "&301"};
 
-// A caption of the settings display: white on the window's background, ending where its value begins.
-QLabel* settingCaption(QWidget* client, const char* name, const QRect& place)
-{
-    QLabel* caption = hiddenLabel(client, name, place);
-    paintLabel(caption, background, Qt::white, false);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return caption;
-}
-
 } // namespace
 
 TestWindow::TestWindow()
@@ -129,9 +120,9 @@ void TestWindow::buildButtons()
 void TestWindow::buildSettingsLabels()
 {
     QWidget* client = clientArea();
-    m_sentenceCountCaption = settingCaption(client, "Label19", twipsRect(120, 120, 3015, 375));
+    m_sentenceCountCaption = captionLabel(client, "Label19", twipsRect(120, 120, 3015, 375), background);
     m_chosenSentenceCount = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
-    m_delayCaption = settingCaption(client, "Label20", twipsRect(3840, 120, 1695, 375));
+    m_delayCaption = captionLabel(client, "Label20", twipsRect(3840, 120, 1695, 375), background);
     m_chosenDelay = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
 }
 
