@@ -25,6 +25,15 @@ void AnswerRecorder::record(const Connection& connection, int sorszam, AnswerMod
     }
 }
 
+void AnswerRecorder::recordFirstAnswer(const Connection& connection, int sorszam, AnswerMode mode,
+    const std::optional<QChar>& letter, bool right) noexcept
+{
+    if (m_itemAnswered)
+        return;
+    m_itemAnswered = true;
+    record(connection, sorszam, mode, letter, right);
+}
+
 void AnswerRecorder::keepTest(const Connection& connection, const TestResult& result) noexcept
 {
     if (m_refused)

@@ -13,12 +13,18 @@ public:
         const std::optional<QChar>& letter, bool right) noexcept;
     void keepTest(const Connection& connection, const TestResult& result) noexcept;
 
+    // Practice and review judge every choice, but only the first on an item shown is recorded.
+    void itemShown() { m_itemAnswered = false; }
+    void recordFirstAnswer(const Connection& connection, int sorszam, AnswerMode mode,
+        const std::optional<QChar>& letter, bool right) noexcept;
+
 private:
     LearnerRecord& recordOn(const Connection& connection);
 
     std::optional<LearnerRecord> m_record;
     Connection m_connection;
     bool m_refused = false;
+    bool m_itemAnswered = false;
 };
 
 } // namespace zv

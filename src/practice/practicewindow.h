@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/answerrecorder.h"
 #include "data/database.h"
 #include "data/explanations.h"
 #include "data/randomdraw.h"
@@ -41,7 +42,7 @@ struct PracticeRun {
 // verdict. The learner browses a selection of sentences in order (by level,
 // topic or starting point) or, when nothing was chosen before Start, gets
 // sentences drawn at random from the whole table. The window reads the data
-// file through its own handle and writes nothing.
+// file through its own handle and writes only the learner's record of the answers.
 class PracticeWindow : public TaskWindow {
     Q_OBJECT
 
@@ -82,6 +83,8 @@ private:
     void showRecord(const RecordSet& row, LevelCopy level);
     std::optional<Explanation> explanationOf(const ShownItem& item) const;
     void showVerdict();
+    // The first answer on the sentence on show goes into the learner's record.
+    void recordAnswer();
     void showSolution();
     void showRecordNumber();
     void hideSolutionAndVerdict();
@@ -162,6 +165,7 @@ private:
     int m_selectionSize = 0;
     int m_positionCounter = 0;
     RandomDraw m_randomDraw;
+    AnswerRecorder m_answers;
 };
 
 } // namespace zv

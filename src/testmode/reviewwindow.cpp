@@ -162,6 +162,7 @@ void ReviewWindow::showFailedItem(const RecordSet& row)
 {
     const ShownItem item = ShownItem::ofFailedItem(row);
     m_question->showItem(item, QuestionPanel::Texts::AsStored);
+    m_answers.itemShown();
     m_guess->setText(row.text("hiba"));
     m_solution->setLetter(item.solutionLetter);
     m_solution->setText(item.solutionText);
@@ -180,13 +181,33 @@ std::optional<Explanation> ReviewWindow::explanationOf(const ShownItem& item)
     }
 }
 
-// Answering again judges at once and stores nothing; every letter may be tried.
+// Answering again judges at once; every letter may be tried, and the first goes into the
+// learner's record.
 void ReviewWindow::showVerdict()
 {
     m_question->showVerdict();
     // The keys a to d answer also between passes, while no item is on show.
-    if (m_phase == Phase::Reviewing)
+    if (m_phase == Phase::Reviewing) {
         m_explanation->offer();
+        recordAnswer();
+    }
+}
+
+// A failed item carries no sentence number: it is the sentence's of the same text.
+void ReviewWindow::recordAnswer()
+{
+    const std::optional<ShownItem> item = m_question->itemAsShown();
+    if (!item)
+        return;
+    try {
+        const Connection& connection = m_failedItems->database().connection();
+        if (const std::optional<int> sorszam
+            = sentenceNumberOf(connection, item->sentence, item->solutionLetter))
+            m_answers.recordFirstAnswer(connection, *sorszam, AnswerMode::Review, m_question->chosenLetter(),
+                m_question->answerIsRight());
+    } catch (const StoreError&) {
+        // The item is reviewed all the same.
+    }
 }
 
 void ReviewWindow::showSolution()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/answerrecorder.h"
 #include "data/explanations.h"
 #include "data/shownitem.h"
 #include "shell/recordbrowser.h"
@@ -62,6 +63,7 @@ private:
     void start();
     void nextItem();
     void showVerdict();
+    void recordAnswer();
     void showSolution();
     void endPass();
     void showReviewPosition();
@@ -92,6 +94,7 @@ private:
 
     Phase m_phase = Phase::Ready;
     ReviewPass m_pass;
+    AnswerRecorder m_answers;
 };
 
 } // namespace zv

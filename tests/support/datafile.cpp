@@ -53,3 +53,18 @@ std::vector<int> orderKeysIn(const QString& path)
 }
 
 } // namespace zv::testing
+
+namespace zv::testing {
+
+QStringList recordedAnswers(const QString& path)
+{
+    Statement read(openConnection(path), "SELECT sorszam, mod, betu, jo FROM valasz ORDER BY rowid");
+    QStringList answers;
+    while (read.step())
+        answers << QStringLiteral("%1|%2|%3|%4")
+                       .arg(read.column(0).toString(), read.column(1).toString(), read.column(2).toString(),
+                           read.column(3).toString());
+    return answers;
+}
+
+} // namespace zv::testing
