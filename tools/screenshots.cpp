@@ -92,6 +92,10 @@ public:
         return nextAnswer;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 
     QString nextName = "message";
     std::optional<QString> nextInput;

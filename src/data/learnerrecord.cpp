@@ -1,5 +1,7 @@
 #include "data/learnerrecord.h"
 
+#include "data/texttable.h"
+
 #include <QIODevice>
 
 #include <algorithm>
@@ -272,6 +274,14 @@ std::optional<QString> LearnerRecord::cannotWriteCause() const
         return error.message();
     }
     return std::nullopt;
+}
+
+QString practiseDueItemsCaption(int count)
+{
+    constexpr LocalizedText caption {u"Practise the d&ue items (%1)",
+        u"Az esedékes mondatok gyakorlás&a (%1)", u"Practicar las frases &pendientes (%1)",
+        u"S'exercer aux phrases à &revoir (%1)"};
+    return localized(caption).arg(count);
 }
 
 std::optional<int> sentenceNumberOf(

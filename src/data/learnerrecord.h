@@ -96,6 +96,10 @@ private:
     bool m_tablesChecked = false;
 };
 
+// "Practise the due items (N)": the progress window's button and the practice window's
+// Settings item, with their access keys.
+QString practiseDueItemsCaption(int count);
+
 // The sentence of test1 with this text (as stored, or as shown after one blank) and
 // solution letter: the failed items of hiba1 carry no sentence number.
 std::optional<int> sentenceNumberOf(

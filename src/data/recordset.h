@@ -98,6 +98,9 @@ public:
     QString sort() const { return m_sort; }
     QString filter() const { return m_filter; }
     RecordSet snapshot() const; // this set's rows, filtered then sorted, at the first row
+    // A snapshot of this set's rows whose whole-number `field` holds one of `keys`, in the
+    // order of the keys: for each key its first row, none for a key that no row holds.
+    RecordSet inOrderOf(const QString& field, const std::vector<int>& keys) const;
 
     // Notification for a record source: the current row or the edit buffer changed.
     void setObserver(std::function<void()> currentChanged);

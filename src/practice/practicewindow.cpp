@@ -134,6 +134,7 @@ void PracticeWindow::buildMenus()
     m_settingsMenu->addMenu(m_levelMenu);
     m_settingsMenu->addMenu(m_topicMenu);
     m_settingsMenu->addMenu(m_startMenu);
+    m_dueItem = newItem(m_settingsMenu, "mnuDue");
     menuBar()->addMenu(m_settingsMenu);
 }
 
@@ -166,6 +167,8 @@ void PracticeWindow::connectControls()
         connect(m_topicItems[i], &QAction::triggered, this, [this, i] { chooseTopic(i); });
     for (int i = 0; i < int(m_startItems.size()); ++i)
         connect(m_startItems[i], &QAction::triggered, this, [this, i] { chooseStartingPoint(i); });
+    connect(m_dueItem, &QAction::triggered, this, &PracticeWindow::chooseDueItems);
+    connect(m_settingsMenu, &QMenu::aboutToShow, this, &PracticeWindow::showDueCount);
 }
 
 void PracticeWindow::load()
@@ -181,6 +184,7 @@ void PracticeWindow::load()
         // choice tells the learner that it has no sentences.
         reportUnreadableFile(error);
     }
+    showDueCount();
 }
 
 void PracticeWindow::localizePracticeWindow()

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -100,6 +101,12 @@ private:
     void beginSelectionChoice(SelectionBy choice);
     void selectInOrder(const char* filter, const std::function<void()>& nameChoice, LevelCopy level);
     void chooseStartingPoint(int item);
+    // The sentences due again in the learner's record, in the order they fell due.
+    void chooseDueItems();
+    void showDueCount();
+    std::vector<int> dueSentences();
+    void showSelection(
+        const std::function<RecordSet()>& select, const std::function<void()>& nameChoice, LevelCopy level);
     void findStartingPoint();
     void selectSpecial();
     void reportSelectionFailure(const StoreError& error);
@@ -155,6 +162,7 @@ private:
     std::array<QAction*, topicCount> m_topicItems; // mnuTopicItem
     QMenu* m_startMenu; // mnustart
     std::array<QAction*, startingPointCount> m_startItems; // beg
+    QAction* m_dueItem; // mnuDue: the sentences due again, not in the design
 
     Phase m_phase = Phase::Loaded;
     PracticeRun m_run;
