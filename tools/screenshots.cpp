@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "data/database.h"
+#include "data/learnerrecord.h"
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/runvalues.h"
@@ -284,6 +285,30 @@ void renderEditorWindow()
     maintainerMode = false;
 }
 
+// Three weeks of answers to the first 150 sentences and a few tests, kept once, then the
+// progress window on that record.
+void renderProgressWindow()
+{
+    using namespace zv;
+    static bool recordKept = false;
+    if (!recordKept) {
+        recordKept = true;
+        LearnerRecord record(openConnection(dbPath));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int day = 20; day >= 1; --day) {
+            for (int sorszam = 1; sorszam <= 150; sorszam += day % 3 + 2)
+                record.record({now.addDays(-day), sorszam, AnswerMode::Practice, QChar('B'),
+                    (sorszam * 7 + day) % 5 != 0});
+        }
+        record.keepTest({now.addDays(-9), "ordered", 20, 14, 70});
+        record.keepTest({now.addDays(-4), "timed", 30, 24, 80});
+        record.keepTest({now.addDays(-1), "random", 20, 18, 90});
+    }
+    Window* progress = show(windows::progress);
+    save(progress, "Progress");
+    saveMenu(progress, "mnuTasks", "Progress-tasks-menu");
+}
+
 void renderWindows(int base)
 {
     using namespace zv;
@@ -317,6 +342,7 @@ void renderWindows(int base)
     renderTestWindow();
     renderReviewWindow();
     renderEditorWindow();
+    renderProgressWindow();
     windowRegistry().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -6,6 +6,7 @@
 #include "data/runvalues.h"
 #include "editor/editorwindow.h"
 #include "practice/practicewindow.h"
+#include "progress/progresswindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/appearance.h"
 #include "shell/backdropwindow.h"
@@ -74,6 +75,7 @@ WindowFlow& registerProgramWindows()
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
     registry.registerWindow(windows::sptest, [] { return new TestWindow; });
     registry.registerWindow(windows::hibatst, [] { return new ReviewWindow; });
+    registry.registerWindow(windows::progress, [] { return new ProgressWindow; });
     static WindowFlow flow(registry);
     registry.onCreate([](Window& window) { flow.follow(window); });
     return flow;

@@ -182,8 +182,8 @@ std::vector<TestResult> LearnerRecord::tests() const
     std::vector<TestResult> all;
     if (!hasRecord())
         return all;
-    // In the order they were taken, whatever the clock said.
-    Statement read(m_connection, "SELECT ido, mod, tetelek, jo, szazalek FROM teszt ORDER BY rowid DESC");
+    Statement read(
+        m_connection, "SELECT ido, mod, tetelek, jo, szazalek FROM teszt ORDER BY ido DESC, rowid DESC");
     while (read.step())
         all.push_back({readTime(read.column(0)), read.column(1).toString(), int(read.column(2).toLongLong()),
             int(read.column(3).toLongLong()), int(read.column(4).toLongLong())});

@@ -16,6 +16,7 @@
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
+#include "shell/taskwindow.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -71,6 +72,7 @@ MainWindow::MainWindow()
           m_languageMenu->addAction(QString::fromUtf16(u"E&spańol"))}
     , m_howToItem(m_helpMenu->addAction(QString()))
     , m_aboutItem(m_helpMenu->addAction(QString()))
+    , m_progressItem(menuBar()->addAction(QString()))
     , m_questions(new RecordSource("test1", this))
 {
     setWindowTitle("ZELVANO HUNGARIAN");
@@ -107,6 +109,7 @@ MainWindow::MainWindow()
     }
     m_howToItem->setObjectName("mnuhow");
     m_aboutItem->setObjectName("mnuabout");
+    m_progressItem->setObjectName("mnuprogress");
     m_questions->setObjectName("Data1");
     setClientSize(twipsSize(5100, 5850));
 
@@ -116,6 +119,7 @@ MainWindow::MainWindow()
         connect(m_languageItems[i], &QAction::triggered, this, [this, i] { chooseWorkingLanguage(int(i)); });
     connect(m_howToItem, &QAction::triggered, this, &MainWindow::showHowTo);
     connect(m_aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_progressItem, &QAction::triggered, this, [this] { emit moveRequested(Move::ToProgress); });
     connect(m_reorderLabel, &ClickLabel::clicked, this, &MainWindow::changeOrder);
 }
 
@@ -146,6 +150,7 @@ void MainWindow::localizeMainWindow()
     m_languageMenu->setTitle(uiText(28));
     m_howToItem->setText(uiText(29));
     m_aboutItem->setText(uiText(30));
+    m_progressItem->setText(progressEntryCaption());
 }
 
 void MainWindow::checkWorkingLanguage(int index)
