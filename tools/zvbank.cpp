@@ -142,6 +142,11 @@ Status exportBank(const QStringList& arguments)
 Status importBank(const QStringList& arguments)
 {
     Command command;
+    const QCommandLineOption versionOption("bank-version",
+        "The bank's version, stored in the data file: a learner's copy of a file with a lower one is brought "
+        "up to this bank when the program starts. Raise it with every release whose sentences change.",
+        "N", "0");
+    command.parser.addOption(versionOption);
     if (const auto done = parse(command, arguments, "import",
             "Builds a new data file from bank text in the form of data/test1.tsv, as the build does for the "
             "shipped data file. An existing data file is replaced only once the new one is complete.",
@@ -149,9 +154,15 @@ Status importBank(const QStringList& arguments)
         return *done;
     const QString bank = command.files[0];
     const QString dataFile = command.files[1];
+    bool versionIsNumber = false;
+    const int version = command.parser.value(versionOption).toInt(&versionIsNumber);
+    if (!versionIsNumber || version < 0) {
+        print(stderr, "zvbank: --bank-version takes a whole number from 0\n");
+        return Usage;
+    }
     zv::QuestionBank questions;
     if (!readable(bank) || !succeeds(bank, [&] { questions = zv::readQuestionBank(bank); })
-        || !succeeds(dataFile, [&] { zv::writeDataFile(dataFile, questions); }))
+        || !succeeds(dataFile, [&] { zv::writeDataFile(dataFile, questions, version); }))
         return Faults;
     print(stdout,
         QStringLiteral("zvbank: %1 sentences%2 written to %3\n")

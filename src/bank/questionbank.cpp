@@ -1,5 +1,6 @@
 #include "bank/questionbank.h"
 
+#include "data/copyupgrade.h"
 #include "data/schema.h"
 
 #include <QFile>
@@ -196,7 +197,7 @@ void insertExplanations(const Connection& connection, const QuestionBank& bank)
 
 } // namespace
 
-void writeDataFile(const QString& path, const QuestionBank& bank)
+void writeDataFile(const QString& path, const QuestionBank& bank, int bankVersion)
 {
     const QString partial = path + ".part";
     try {
@@ -204,6 +205,7 @@ void writeDataFile(const QString& path, const QuestionBank& bank)
         insertQuestions(connection, bank.questions);
         if (bank.explanations)
             insertExplanations(connection, bank);
+        setBankVersion(connection, bankVersion);
     } catch (...) {
         QFile::remove(partial);
         throw;

@@ -51,7 +51,8 @@ QuestionBank readDataFileBank(const QString& path);
 // Builds a new data file holding the bank, with a table of explanations when
 // the bank has them. A file already at `path` is replaced only once the new one
 // is complete; on failure it is left as it was. Throws QuestionBankError for an
-// explanation that no sentence number can keep.
-void writeDataFile(const QString& path, const QuestionBank& bank);
+// explanation that no sentence number can keep. `bankVersion` goes into the file,
+// so that the program can tell a learner's copy of an older bank (see copyupgrade.h).
+void writeDataFile(const QString& path, const QuestionBank& bank, int bankVersion = 0);
 
 } // namespace zv
