@@ -1,6 +1,7 @@
 #include "data/copyupgrade.h"
 
 #include "data/explanations.h"
+#include "data/learnerrecord.h"
 #include "data/texttable.h"
 
 #include <QDir>
@@ -90,6 +91,8 @@ void bringUpToDate(const Connection& copy, const QString& shippedFile, int shipp
             execute(copy,
                 "INSERT INTO main.magyarazat SELECT sorszam, magyarazat_en, magyarazat_hu FROM "
                 "shipped.magyarazat");
+        // The record counts its sentences by the topics and levels they now have.
+        LearnerRecord(copy).recountStanding();
         setBankVersion(copy, shippedVersion);
         transaction.commit();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "data/learnerrecord.h"
 
+#include "data/recordset.h"
 #include "data/texttable.h"
 
 #include <QIODevice>
@@ -10,8 +11,11 @@ namespace zv {
 
 namespace {
 
-// valasz: every answer; doboz: the box of each answered sentence; teszt: the evaluated tests.
-// Times are UTC in ISO 8601, which sort as text.
+// valasz: every answer; doboz: the box of each answered sentence and when it is due;
+// teszt: the evaluated tests. napi (the answers of each day) and allas (the sentences
+// answered and mastered) count by topic codes and level as the answers come, so that the
+// progress window reads a few hundred rows, not every answer. Times are UTC in ISO 8601,
+// which sort as text; empty codes and levels are '' and 0, which a key can hold.
 const char* const recordSchema = R"sql(
 CREATE TABLE IF NOT EXISTS valasz (
     ido     TEXT NOT NULL,
@@ -20,11 +24,30 @@ CREATE TABLE IF NOT EXISTS valasz (
     betu    TEXT,
     jo      INTEGER NOT NULL
 ) STRICT;
-CREATE INDEX IF NOT EXISTS valasz_ido ON valasz (ido);
 CREATE TABLE IF NOT EXISTS doboz (
-    sorszam INTEGER PRIMARY KEY,
-    doboz   INTEGER NOT NULL,
-    utolso  TEXT NOT NULL
+    sorszam  INTEGER PRIMARY KEY,
+    doboz    INTEGER NOT NULL,
+    utolso   TEXT NOT NULL,
+    esedekes TEXT NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS doboz_esedekes ON doboz (esedekes);
+CREATE INDEX IF NOT EXISTS doboz_utolso ON doboz (utolso);
+CREATE TABLE IF NOT EXISTS napi (
+    nap    TEXT NOT NULL,
+    kulcs1 TEXT NOT NULL,
+    kulcs2 TEXT NOT NULL,
+    szint  INTEGER NOT NULL,
+    jo     INTEGER NOT NULL,
+    rossz  INTEGER NOT NULL,
+    PRIMARY KEY (nap, kulcs1, kulcs2, szint)
+) STRICT;
+CREATE TABLE IF NOT EXISTS allas (
+    kulcs1       TEXT NOT NULL,
+    kulcs2       TEXT NOT NULL,
+    szint        INTEGER NOT NULL,
+    valaszolt    INTEGER NOT NULL,
+    elsajatitott INTEGER NOT NULL,
+    PRIMARY KEY (kulcs1, kulcs2, szint)
 ) STRICT;
 CREATE TABLE IF NOT EXISTS teszt (
     ido      TEXT NOT NULL,
@@ -38,8 +61,19 @@ CREATE TABLE IF NOT EXISTS teszt (
 const char* const insertAnswer = "INSERT INTO valasz (ido, sorszam, mod, betu, jo) VALUES (?, ?, ?, ?, ?)";
 const char* const readBox = "SELECT doboz FROM doboz WHERE sorszam = ?";
 const char* const keepBox
-    = "INSERT INTO doboz (sorszam, doboz, utolso) VALUES (?, ?, ?) "
-      "ON CONFLICT (sorszam) DO UPDATE SET doboz = excluded.doboz, utolso = excluded.utolso";
+    = "INSERT INTO doboz (sorszam, doboz, utolso, esedekes) VALUES (?, ?, ?, ?) ON CONFLICT (sorszam) DO "
+      "UPDATE "
+      "SET doboz = excluded.doboz, utolso = excluded.utolso, esedekes = excluded.esedekes";
+const char* const readTopic
+    = "SELECT coalesce(kulcs1, ''), coalesce(kulcs2, ''), coalesce(szint, 0) FROM test1 "
+      "WHERE sorszam = ? LIMIT 1";
+const char* const countDay
+    = "INSERT INTO napi (nap, kulcs1, kulcs2, szint, jo, rossz) VALUES (?, ?, ?, ?, ?, ?) "
+      "ON CONFLICT DO UPDATE SET jo = jo + excluded.jo, rossz = rossz + excluded.rossz";
+const char* const countStanding
+    = "INSERT INTO allas (kulcs1, kulcs2, szint, valaszolt, elsajatitott) VALUES (?, ?, ?, ?, ?) "
+      "ON CONFLICT DO UPDATE SET valaszolt = valaszolt + excluded.valaszolt, "
+      "elsajatitott = elsajatitott + excluded.elsajatitott";
 const char* const insertTest = "INSERT INTO teszt (ido, mod, tetelek, jo, szazalek) VALUES (?, ?, ?, ?, ?)";
 
 const char* modeCode(AnswerMode mode)
@@ -129,12 +163,35 @@ void LearnerRecord::record(const Answer& answer)
 
     Statement read(m_connection, readBox);
     read.bind(1, answer.sorszam);
-    const int box = boxAfterAnswer(read.step() ? int(read.column(0).toLongLong()) : 1, answer.right);
+    const bool firstAnswer = !read.step();
+    const int before = firstAnswer ? 1 : int(read.column(0).toLongLong());
+    const SentenceBox after {answer.sorszam, boxAfterAnswer(before, answer.right), answer.time};
     Statement keep(m_connection, keepBox);
     keep.bind(1, answer.sorszam);
-    keep.bind(2, box);
+    keep.bind(2, after.box);
     keep.bind(3, storedTime(answer.time));
+    keep.bind(4, storedTime(dueTime(after, answer.time)));
     keep.step();
+
+    // A sentence no longer in the bank counts under no topic.
+    Statement topic(m_connection, readTopic);
+    topic.bind(1, answer.sorszam);
+    if (topic.step()) {
+        Statement day(m_connection, countDay);
+        day.bind(1, answer.time.toUTC().date().toString(Qt::ISODate));
+        Statement standing(m_connection, countStanding);
+        for (int field = 0; field < 3; ++field) {
+            day.bind(field + 2, topic.column(field));
+            standing.bind(field + 1, topic.column(field));
+        }
+        day.bind(5, answer.right ? 1 : 0);
+        day.bind(6, answer.right ? 0 : 1);
+        day.step();
+        const int wasMastered = !firstAnswer && before >= firstMasteredBox ? 1 : 0;
+        standing.bind(4, firstAnswer ? 1 : 0);
+        standing.bind(5, (after.box >= firstMasteredBox ? 1 : 0) - wasMastered);
+        standing.step();
+    }
     transaction.commit();
 }
 
@@ -162,19 +219,32 @@ std::vector<SentenceBox> LearnerRecord::boxes() const
     return all;
 }
 
+// A sentence whose last answer lies ahead of the clock (set back) is due at once, so it never
+// waits longer than its box's interval from now; dueTime() says the same.
 std::vector<int> LearnerRecord::dueSentences(const QDateTime& now) const
 {
-    std::vector<std::pair<QDateTime, int>> due;
-    for (const SentenceBox& sentence : boxes()) {
-        if (isDue(sentence, now))
-            due.push_back({dueTime(sentence, now), sentence.sorszam});
-    }
-    std::sort(due.begin(), due.end());
-    std::vector<int> numbers;
-    numbers.reserve(due.size());
-    for (const auto& [time, sorszam] : due)
-        numbers.push_back(sorszam);
-    return numbers;
+    std::vector<int> due;
+    if (!hasRecord())
+        return due;
+    Statement read(m_connection,
+        "SELECT sorszam, CASE WHEN utolso > ?1 THEN ?1 ELSE esedekes END AS ready FROM doboz "
+        "WHERE esedekes <= ?1 OR utolso > ?1 ORDER BY ready, sorszam");
+    read.bind(1, storedTime(now));
+    while (read.step())
+        due.push_back(int(read.column(0).toLongLong()));
+    return due;
+}
+
+int LearnerRecord::dueCount(const QDateTime& now) const
+{
+    if (!hasRecord())
+        return 0;
+    Statement count(m_connection,
+        "SELECT (SELECT count(*) FROM doboz WHERE esedekes <= ?1) "
+        "+ (SELECT count(*) FROM doboz WHERE utolso > ?1 AND esedekes > ?1)");
+    count.bind(1, storedTime(now));
+    count.step();
+    return int(count.column(0).toLongLong());
 }
 
 std::vector<TestResult> LearnerRecord::tests() const
@@ -193,46 +263,66 @@ std::vector<TestResult> LearnerRecord::tests() const
 Progress LearnerRecord::progress(const QDateTime& now) const
 {
     Progress progress {};
-    Statement bank(m_connection, "SELECT kulcs1, kulcs2, szint, count(*) FROM test1 GROUP BY 1, 2, 3");
-    forEachTopicLevel(bank, progress,
-        [](TopicLevelProgress& cell, Statement& row) { cell.inBank += int(row.column(3).toLongLong()); });
-
+    countBank(progress);
     const QDateTime start = recentStart(now);
     for (int day = 0; day < recentDays; ++day)
         progress.lastDays.push_back({start.date().addDays(day)});
     if (!hasRecord())
         return progress;
 
-    Statement answered(m_connection,
-        "SELECT t.kulcs1, t.kulcs2, t.szint, count(*), sum(d.doboz >= ?) "
-        "FROM doboz d JOIN test1 t ON t.sorszam = d.sorszam GROUP BY 1, 2, 3");
-    answered.bind(1, firstMasteredBox);
-    forEachTopicLevel(answered, progress, [](TopicLevelProgress& cell, Statement& row) {
+    Statement standing(m_connection, "SELECT kulcs1, kulcs2, szint, valaszolt, elsajatitott FROM allas");
+    forEachTopicLevel(standing, progress, [](TopicLevelProgress& cell, Statement& row) {
         cell.answered += int(row.column(3).toLongLong());
         cell.mastered += int(row.column(4).toLongLong());
     });
 
+    const QString firstDay = start.date().toString(Qt::ISODate);
     Statement recent(m_connection,
-        "SELECT t.kulcs1, t.kulcs2, t.szint, count(*), sum(v.jo) "
-        "FROM valasz v JOIN test1 t ON t.sorszam = v.sorszam WHERE v.ido >= ? GROUP BY 1, 2, 3");
-    recent.bind(1, storedTime(start));
+        "SELECT kulcs1, kulcs2, szint, sum(jo), sum(rossz) FROM napi WHERE nap >= ? GROUP BY 1, 2, 3");
+    recent.bind(1, firstDay);
     forEachTopicLevel(recent, progress, [](TopicLevelProgress& cell, Statement& row) {
-        cell.recentAnswers += int(row.column(3).toLongLong());
-        cell.recentRight += int(row.column(4).toLongLong());
+        cell.recentRight += int(row.column(3).toLongLong());
+        cell.recentAnswers += int(row.column(3).toLongLong() + row.column(4).toLongLong());
     });
 
-    Statement days(
-        m_connection, "SELECT substr(ido, 1, 10), sum(jo), count(*) FROM valasz WHERE ido >= ? GROUP BY 1");
-    days.bind(1, storedTime(start));
+    Statement days(m_connection, "SELECT nap, sum(jo), sum(rossz) FROM napi WHERE nap >= ? GROUP BY 1");
+    days.bind(1, firstDay);
     while (days.step()) {
         const qint64 day = start.date().daysTo(QDate::fromString(days.column(0).toString(), Qt::ISODate));
         if (day < 0 || day >= recentDays)
             continue; // an answer given under a clock set ahead
-        DayCount& count = progress.lastDays[day];
-        count.right = int(days.column(1).toLongLong());
-        count.wrong = int(days.column(2).toLongLong()) - count.right;
+        progress.lastDays[day].right = int(days.column(1).toLongLong());
+        progress.lastDays[day].wrong = int(days.column(2).toLongLong());
     }
     return progress;
+}
+
+// From the question table as the windows read it, which is read once while the file is unchanged.
+void LearnerRecord::countBank(Progress& progress) const
+{
+    RecordSet bank = RecordSet::open(m_connection, QStringLiteral("test1"), RecordSet::Type::Snapshot);
+    for (bank.moveFirst(); !bank.eof(); bank.moveNext()) {
+        const std::optional<int> topic
+            = topicOf({bank.text(QStringLiteral("kulcs1")), bank.text(QStringLiteral("kulcs2"))});
+        const qint64 level = bank.value(QStringLiteral("szint")).toLongLong();
+        if (topic && level >= 1 && level <= levelCount)
+            ++progress.byTopic[*topic][level - 1].inBank;
+    }
+}
+
+void LearnerRecord::recountStanding()
+{
+    if (!hasRecord())
+        return;
+    createTables();
+    execute(m_connection,
+        "DELETE FROM allas;"
+        "INSERT INTO allas (kulcs1, kulcs2, szint, valaszolt, elsajatitott) "
+        "SELECT coalesce(t.kulcs1, ''), coalesce(t.kulcs2, ''), coalesce(t.szint, 0), count(*), sum(d.doboz "
+        ">= 4) "
+        "FROM doboz d JOIN (SELECT sorszam, min(kulcs1) AS kulcs1, min(kulcs2) AS kulcs2, min(szint) AS "
+        "szint "
+        "FROM test1 GROUP BY sorszam) t ON t.sorszam = d.sorszam GROUP BY 1, 2, 3;");
 }
 
 void LearnerRecord::exportCsv(QIODevice& out) const
@@ -252,13 +342,15 @@ void LearnerRecord::exportCsv(QIODevice& out) const
     }
 }
 
+// The tables go, also ones another program made with fields of its own; the next answer makes them anew.
 void LearnerRecord::forget()
 {
-    if (!hasRecord())
-        return;
     Transaction transaction(m_connection);
-    execute(m_connection, "DELETE FROM valasz; DELETE FROM doboz; DELETE FROM teszt;");
+    execute(m_connection,
+        "DROP TABLE IF EXISTS valasz; DROP TABLE IF EXISTS doboz; DROP TABLE IF EXISTS napi; "
+        "DROP TABLE IF EXISTS allas; DROP TABLE IF EXISTS teszt;");
     transaction.commit();
+    m_tablesChecked = false;
 }
 
 std::optional<QString> LearnerRecord::cannotWriteCause() const
@@ -267,7 +359,8 @@ std::optional<QString> LearnerRecord::cannotWriteCause() const
         Transaction probe(m_connection);
         // The probe rolls back: it only asks whether the file takes the writes of an answer.
         execute(m_connection, recordSchema);
-        for (const char* write : {insertAnswer, readBox, keepBox, insertTest})
+        for (const char* write :
+            {insertAnswer, readBox, keepBox, readTopic, countDay, countStanding, insertTest})
             Statement(m_connection, write);
         execute(m_connection, "DELETE FROM teszt WHERE 0");
     } catch (const StoreError& error) {

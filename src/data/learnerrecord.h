@@ -77,6 +77,7 @@ public:
     std::vector<SentenceBox> boxes() const;
     // The sentences due at `now`, the one that fell due first first.
     std::vector<int> dueSentences(const QDateTime& now) const;
+    int dueCount(const QDateTime& now) const;
     std::vector<TestResult> tests() const; // newest first
     Progress progress(const QDateTime& now) const;
 
@@ -88,8 +89,13 @@ public:
     // Whether the record can be written now; the cause when not.
     std::optional<QString> cannotWriteCause() const;
 
+    // Counts the sentences answered and mastered anew by the topics and levels the question
+    // table now gives them, after the bank changed under the record.
+    void recountStanding();
+
 private:
     bool hasRecord() const;
+    void countBank(Progress& progress) const;
     void createTables();
 
     Connection m_connection;

@@ -16,13 +16,9 @@ int boxIntervalDays(int box)
 
 QDateTime dueTime(const SentenceBox& sentence, const QDateTime& now)
 {
-    const int days = boxIntervalDays(sentence.box);
-    return std::min(sentence.lastAnswer.addDays(days), now.addDays(days));
-}
-
-bool isDue(const SentenceBox& sentence, const QDateTime& now)
-{
-    return dueTime(sentence, now) <= now;
+    if (sentence.lastAnswer > now)
+        return now;
+    return sentence.lastAnswer.addDays(boxIntervalDays(sentence.box));
 }
 
 } // namespace zv

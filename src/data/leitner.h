@@ -23,9 +23,8 @@ int boxAfterAnswer(int box, bool right);
 // 1, 2, 4, 8 or 16 days for boxes 1 to 5.
 int boxIntervalDays(int box);
 
-// The interval after the last answer, but never more than the interval from `now`, so that
-// a clock set back before the last answer does not put the sentence off.
+// The interval after the last answer; a last answer ahead of `now` (a clock set back) makes the
+// sentence due at once, so that it never waits longer than its interval from now.
 QDateTime dueTime(const SentenceBox& sentence, const QDateTime& now);
-bool isDue(const SentenceBox& sentence, const QDateTime& now);
 
 } // namespace zv

@@ -117,7 +117,7 @@ void PracticeWindow::showDueCount()
 {
     int count = 0;
     try {
-        count = int(dueSentences().size());
+        count = LearnerRecord(database().connection()).dueCount(currentTime());
     } catch (const StoreError&) {
         // A record that cannot be read has nothing due.
     }

@@ -250,7 +250,7 @@ void ProgressWindow::showRecord()
         const QDateTime now = currentTime();
         progress = m_record->progress(now);
         tests = m_record->tests();
-        due = int(m_record->dueSentences(now).size());
+        due = m_record->dueCount(now);
         if (const std::optional<QString> cause = m_record->cannotWriteCause()) {
             m_note->setText(localized(notKeptText).arg(QDir::toNativeSeparators(dbPath), *cause));
             m_note->show();

@@ -43,6 +43,7 @@ TEST(Leitner, BoxesAndDueDatesFollowTheAnswers)
         EXPECT_EQ(dueTime(boxes[0], time), time.addDays(step.daysUntilDue));
         EXPECT_TRUE(record.dueSentences(time.addDays(step.daysUntilDue).addSecs(-1)).empty());
         EXPECT_EQ(record.dueSentences(time.addDays(step.daysUntilDue)), std::vector<int> {7});
+        EXPECT_EQ(record.dueCount(time.addDays(step.daysUntilDue)), 1);
         time = time.addDays(step.daysUntilDue);
     }
 }
@@ -60,9 +61,15 @@ TEST(Leitner, TheTopBoxHoldsAndTheIntervalsDouble)
 
 TEST(Leitner, AClockSetBackNeverWaitsLongerThanTheBoxInterval)
 {
-    const SentenceBox sentence {1, 3, recordStart};
+    const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
+    LearnerRecord record(openConnection(file.path()));
+    record.record(answerAt(recordStart, 1, true)); // box 2
+    record.record(answerAt(recordStart.addDays(1), 2, true));
     const QDateTime backwards = recordStart.addDays(-100);
-    EXPECT_EQ(dueTime(sentence, backwards), backwards.addDays(4));
+    EXPECT_EQ(dueTime({1, 2, recordStart}, backwards), backwards) << "due at once";
+    EXPECT_EQ(record.dueSentences(backwards), (std::vector<int> {1, 2}));
+    EXPECT_EQ(record.dueCount(backwards), 2);
+    EXPECT_EQ(record.dueCount(recordStart.addDays(2)), 1) << "the clock right again: sentence 1 is due";
 }
 
 TEST(LearnerRecord, DueSentencesComeInTheOrderTheyFellDueNewOnesNever)
@@ -163,12 +170,16 @@ TEST(LearnerRecord, ARecordTableOfAForeignProgramIsAClearErrorNotACrash)
 {
     const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10)});
     const Connection connection = openConnection(file.path());
-    execute(connection, "CREATE TABLE valasz (ido TEXT, sorszam INTEGER)");
+    execute(connection, "CREATE TABLE valasz (ido TEXT, sorszam INTEGER); CREATE TABLE allas (kulcs1 TEXT)");
     LearnerRecord record(connection);
     EXPECT_THROW(record.record(answerAt(recordStart, 1, true)), StoreError);
     EXPECT_THROW(record.progress(recordStart), StoreError);
     EXPECT_TRUE(record.cannotWriteCause()) << "the progress window names the cause";
     EXPECT_EQ(Database::open(file.path()).path(), file.path()) << "the data file itself stays usable";
+
+    record.forget();
+    record.record(answerAt(recordStart, 1, true));
+    EXPECT_EQ(record.progress(recordStart).byTopic[0][0].answered, 1) << "forgetting starts the record anew";
 }
 
 TEST(AnswerRecorder, AReadOnlyFileLosesTheAnswersQuietlyAndIsNamedAsTheCause)

@@ -151,17 +151,34 @@ TEST_F(ProgressWindowTest, ForgetsTheRecordOnlyWhenTheLearnerSaysSo)
     EXPECT_EQ(table("testTable")->rowCount(), 0);
     EXPECT_EQ(cellsOf(table("topicTable")), (QStringList {"Verbs|1|3|0|0|–", "Postposiions|2|1|0|0|–"}));
     EXPECT_FALSE(button("dueButton")->isEnabled());
-    EXPECT_TRUE(recordedAnswers(file->path()).isEmpty());
+    EXPECT_TRUE(LearnerRecord(openConnection(file->path())).boxes().empty());
 }
 
 TEST_F(ProgressWindowTest, SaysWhyARecordOfAForeignProgramCannotBeRead)
 {
     execute(
-        openConnection(file->path()), "DROP TABLE valasz; CREATE TABLE valasz (ido TEXT, sorszam INTEGER)");
+        openConnection(file->path()), "DROP TABLE allas; CREATE TABLE allas (kulcs1 TEXT, szint INTEGER)");
     open();
     ASSERT_TRUE(visible("recordNote"));
     EXPECT_TRUE(label("recordNote")->text().contains(file->path()))
         << label("recordNote")->text().toStdString();
-    EXPECT_TRUE(label("recordNote")->text().contains("Forget my record"));
+    EXPECT_TRUE(label("recordNote")->text().contains("Forget my record"))
+        << label("recordNote")->text().toStdString();
     EXPECT_TRUE(messageTexts().isEmpty()) << "no box interrupts the learner";
+
+    dialogs.questionAnswers.push_back(false);
+    clickOn("forgetButton");
+    EXPECT_FALSE(visible("recordNote"));
+}
+
+// As a locked or write-protected file answers; no box interrupts the learner for it.
+TEST_F(ProgressWindowTest, SaysWhenTheAnswersAreNotBeingKept)
+{
+    execute(
+        openConnection(file->path()), "DROP TABLE valasz; CREATE TABLE valasz (ido TEXT, sorszam INTEGER)");
+    open();
+    ASSERT_TRUE(visible("recordNote"));
+    EXPECT_TRUE(label("recordNote")->text().startsWith("Your answers are not being kept"));
+    EXPECT_TRUE(label("recordNote")->text().contains(file->path()));
+    EXPECT_EQ(table("testTable")->rowCount(), 2) << "what is kept is shown all the same";
 }
