@@ -14,6 +14,7 @@
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
+#include "shell/listenbutton.h"
 #include "shell/menus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
@@ -49,6 +50,7 @@ PracticeWindow::PracticeWindow()
     buildMenus();
     constexpr int designHeight = 6015;
     m_explanation = new ExplanationDisplay(clientArea(), "Command11", "Label33", designHeight);
+    m_listen = new ListenButton(clientArea(), "Command12", twipsRect(120, designHeight + 600, 1455, 375));
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     orderTabStops();
@@ -141,9 +143,10 @@ void PracticeWindow::buildMenus()
 void PracticeWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
-    setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
-        m_randomNextButton, m_solutionButton, m_explanation->button(), m_browser->firstButton(),
-        m_browser->previousButton(), m_browser->nextButton(), m_browser->lastButton(), m_closeButton});
+    setReadingOrder(
+        {m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton, m_randomNextButton,
+            m_solutionButton, m_explanation->button(), m_listen->button(), m_browser->firstButton(),
+            m_browser->previousButton(), m_browser->nextButton(), m_browser->lastButton(), m_closeButton});
 }
 
 void PracticeWindow::connectControls()
@@ -152,6 +155,7 @@ void PracticeWindow::connectControls()
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, &PracticeWindow::focusNextButton);
+    connect(m_listen, &ListenButton::listening, this, &PracticeWindow::focusNextButton);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &PracticeWindow::drawRandomSentence);
     connect(m_browser, &RecordBrowser::moved, this, &PracticeWindow::followRowMove);
@@ -203,6 +207,7 @@ void PracticeWindow::localizePracticeWindow()
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
     m_explanation->localize();
+    m_listen->localize();
     localizeCaption();
 }
 

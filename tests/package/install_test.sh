@@ -24,6 +24,7 @@ expected=(
   usr/bin/zvbank
   usr/lib/zelvano/zelvano
   usr/lib/zelvano/zv_data.mdb
+  usr/lib/zelvano/libzv_speech.so
   "usr/share/applications/$id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/zelvano.1.gz

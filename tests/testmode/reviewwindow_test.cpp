@@ -5,6 +5,7 @@
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "shell/geometry.h"
+#include "support/recordingspeech.h"
 
 #include <QRadioButton>
 
@@ -336,4 +337,30 @@ TEST_F(ReviewWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
         QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: hiba1.felelet1.")
             .arg(dbPath));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+}
+
+TEST_F(ReviewWindowTest, ListenSaysTheSolvedFailedItemUntilTheNextItemOrTheEnd)
+{
+    RecordingSpeech speech;
+    openFromTestWindow();
+    clickOn("Command1");
+    EXPECT_FALSE(visible("Command10")) << "nothing before an answer";
+
+    clickOn("Command8");
+    ASSERT_TRUE(visible("Command10"));
+    EXPECT_EQ(button("Command10")->text(), "L&isten");
+    clickOn("Command10");
+    EXPECT_EQ(speech.said, QStringList {"Failed 1 b1"});
+    EXPECT_EQ(focusName(), "Command2") << "Enter still means First";
+
+    clickOn("Command4");
+    EXPECT_FALSE(speech.speaking) << "the next item stopped it";
+    EXPECT_FALSE(visible("Command10"));
+    option("Option3D3")->click();
+    clickOn("Command10");
+    EXPECT_EQ(speech.said.last(), "Failed 2 c2");
+
+    clickOn("Command6");
+    processEvents();
+    EXPECT_FALSE(speech.speaking) << "Close stopped it";
 }
