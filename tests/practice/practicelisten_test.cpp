@@ -3,6 +3,8 @@
 #include "data/runvalues.h"
 #include "support/recordingspeech.h"
 
+#include <QTest>
+
 using namespace zv;
 using namespace zv::testing;
 
@@ -70,6 +72,25 @@ TEST_F(PracticeListenTest, SpeaksHungarianUnderAHungarianCaption)
     EXPECT_EQ(button("Command12")->text(), "Meg&hallgatás");
     clickOn("Command12");
     EXPECT_EQ(speech.said, QStringList {"Sentence 7 b7"});
+}
+
+// A key of its own in either language: one press says the sentence, and the focus goes back to Next.
+TEST_F(PracticeListenTest, ItsAccessKeyPressesItAtOnceInEitherLanguage)
+{
+    for (const auto& [base, key] :
+        {std::pair {englishBase, Qt::Key_I}, std::pair {hungarianBase, Qt::Key_H}}) {
+        langBase = base;
+        reopen();
+        clickOn("Command3");
+        type('b');
+        practice()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
+        const qsizetype saidBefore = speech.said.size();
+        QTest::keyClick(practice()->focusWidget(), key, Qt::AltModifier);
+        // A button's access key presses it the way a click that is seen does, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.said.size() == saidBefore + 1; }, 1000)) << base;
+        EXPECT_EQ(focusName(), "Command10") << base;
+    }
 }
 
 struct Unavailable {
