@@ -99,7 +99,10 @@ void ListenButton::listen()
 void ListenButton::showAvailability()
 {
     m_button->setEnabled(m_availability == Speech::Availability::Ready);
-    m_button->setToolTip(unavailableText(m_availability));
+    // Said also to a screen reader, which a tooltip of a disabled button may never reach.
+    const QString why = unavailableText(m_availability);
+    m_button->setToolTip(why);
+    m_button->setAccessibleDescription(why);
 }
 
 void ListenButton::stopSpeaking()

@@ -112,6 +112,7 @@ TEST_P(PracticeListenUnavailableTest, DisablesTheButtonAndSaysWhyInItsTooltip)
     ASSERT_TRUE(listenOffered());
     EXPECT_FALSE(button("Command12")->isEnabled());
     EXPECT_EQ(button("Command12")->toolTip(), QString::fromUtf16(GetParam().tooltip));
+    EXPECT_EQ(button("Command12")->accessibleDescription(), QString::fromUtf16(GetParam().tooltip));
     EXPECT_TRUE(messageTexts().isEmpty());
 }
 
