@@ -13,22 +13,23 @@ std::function<std::unique_ptr<Speech>()>& factory()
     return replacement;
 }
 
-// The module stays loaded once loaded: the Speech objects it made run its code.
-std::unique_ptr<Speech> fromModule()
+} // namespace
+
+std::unique_ptr<Speech> makeSpeech()
 {
-    static QLibrary module(QCoreApplication::applicationDirPath() + "/zv_speech");
+    return factory() ? factory()() : speechFromModule(QCoreApplication::applicationDirPath() + "/zv_speech");
+}
+
+// The module stays loaded once loaded (QLibrary does not unload it when it goes): the Speech
+// objects it made run its code.
+std::unique_ptr<Speech> speechFromModule(const QString& path)
+{
+    QLibrary module(path);
     using Entry = Speech* (*)();
     const auto entry = reinterpret_cast<Entry>(module.resolve(speechModuleEntry));
     if (!entry)
         return nullptr;
     return std::unique_ptr<Speech>(entry());
-}
-
-} // namespace
-
-std::unique_ptr<Speech> makeSpeech()
-{
-    return factory() ? factory()() : fromModule();
 }
 
 void setSpeechFactory(std::function<std::unique_ptr<Speech>()> replacement)

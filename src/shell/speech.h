@@ -27,6 +27,8 @@ inline constexpr const char* speechModuleEntry = "zv_createSpeech";
 
 // A new Speech, from the module beside the program; nullptr where the module cannot be loaded.
 std::unique_ptr<Speech> makeSpeech();
+// A new Speech from the module at `path` (its file name without "lib" and ".so" will do).
+std::unique_ptr<Speech> speechFromModule(const QString& path);
 
 // Makes every new Speech instead of the module (tests); an empty one puts the module back.
 void setSpeechFactory(std::function<std::unique_ptr<Speech>()> factory);
