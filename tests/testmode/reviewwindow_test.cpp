@@ -8,6 +8,7 @@
 #include "support/recordingspeech.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 using namespace zv;
 using namespace zv::testing;
@@ -363,4 +364,25 @@ TEST_F(ReviewWindowTest, ListenSaysTheSolvedFailedItemUntilTheNextItemOrTheEnd)
     clickOn("Command6");
     processEvents();
     EXPECT_FALSE(speech.speaking) << "Close stopped it";
+}
+
+TEST_F(ReviewWindowTest, ListensAccessKeyPressesItAtOnceInEitherLanguage)
+{
+    RecordingSpeech speech;
+    for (const auto& [base, key] :
+        {std::pair {englishBase, Qt::Key_I}, std::pair {hungarianBase, Qt::Key_H}}) {
+        langBase = base;
+        windowRegistry().destroyAll();
+        processEvents();
+        Window* review = openFromTestWindow();
+        clickOn("Command1");
+        clickOn("Command8");
+        ASSERT_TRUE(visible("Command10")) << base;
+        review->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(review));
+        const qsizetype saidBefore = speech.said.size();
+        QTest::keyClick(review->focusWidget(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.said.size() == saidBefore + 1; }, 1000)) << base;
+        EXPECT_EQ(focusName(), "Command2") << base;
+    }
 }
