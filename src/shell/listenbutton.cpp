@@ -85,7 +85,8 @@ void ListenButton::offer()
 void ListenButton::withdraw()
 {
     m_button->hide();
-    stopSpeaking();
+    if (m_speech)
+        m_speech->stop();
 }
 
 void ListenButton::listen()
@@ -103,12 +104,6 @@ void ListenButton::showAvailability()
     const QString why = unavailableText(m_availability);
     m_button->setToolTip(why);
     m_button->setAccessibleDescription(why);
-}
-
-void ListenButton::stopSpeaking()
-{
-    if (m_speech && m_availability == Speech::Availability::Ready)
-        m_speech->stop();
 }
 
 } // namespace zv

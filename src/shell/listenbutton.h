@@ -42,7 +42,6 @@ signals:
 private:
     void listen();
     void showAvailability();
-    void stopSpeaking();
 
     QPushButton* m_button;
     std::unique_ptr<Speech> m_speech;
