@@ -4,17 +4,24 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace zv::testing {
 
 // Stands in for the speech module while it lives: every Speech made is a
 // recorder of what it was asked, and speaks as well as `availability` says.
+// A window may outlive it; its recorders then record nothing.
 class RecordingSpeech {
 public:
     RecordingSpeech()
     {
-        setSpeechFactory([this] { return std::make_unique<Recorder>(*this); });
+        setSpeechFactory([this] { return std::make_unique<Recorder>(this, m_alive); });
     }
-    ~RecordingSpeech() { setSpeechFactory({}); }
+    ~RecordingSpeech()
+    {
+        *m_alive = false;
+        setSpeechFactory({});
+    }
 
     Speech::Availability availability = Speech::Availability::Ready;
     int made = 0; // Speech objects made
@@ -24,23 +31,35 @@ public:
 private:
     class Recorder : public Speech {
     public:
-        explicit Recorder(RecordingSpeech& log)
+        Recorder(RecordingSpeech* log, std::shared_ptr<bool> logAlive)
             : m_log(log)
+            , m_logAlive(std::move(logAlive))
         {
-            ++m_log.made;
+            ++m_log->made;
         }
-        ~Recorder() override { m_log.speaking = false; }
-        Availability availability() override { return m_log.availability; }
+        ~Recorder() override
+        {
+            if (*m_logAlive)
+                m_log->speaking = false;
+        }
+        Availability availability() override { return m_log->availability; }
         void say(const QString& text) override
         {
-            m_log.said << text;
-            m_log.speaking = true;
+            m_log->said << text;
+            m_log->speaking = true;
         }
-        void stop() override { m_log.speaking = false; }
+        void stop() override
+        {
+            if (*m_logAlive)
+                m_log->speaking = false;
+        }
 
     private:
-        RecordingSpeech& m_log;
+        RecordingSpeech* m_log;
+        std::shared_ptr<bool> m_logAlive;
     };
+
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace zv::testing
