@@ -1,0 +1,121 @@
+#include "shell/accessibility.h"
+
+#include "data/texttable.h"
+#include "shell/clicklabel.h"
+#include "shell/window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+constexpr LocalizedText blankWord {u"blank", u"üres hely", u"espacio en blanco", u"blanc"};
+
+// A "click here" label: a link whose press action is the learner's click.
+class LinkInterface : public QAccessibleWidget {
+public:
+    explicit LinkInterface(ClickLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text().simplified();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit label()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
+QAccessibleInterface* programInterface(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<Window*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* frame = qobject_cast<GroupingFrame*>(object))
+        return new QAccessibleWidget(frame, QAccessible::Grouping);
+    if (auto* label = qobject_cast<ClickLabel*>(object); label && label->actsAsLink())
+        return new LinkInterface(label);
+    return nullptr;
+}
+
+// The texts said during the running handler, by topic, in the order they were first said.
+struct PendingAnnouncement {
+    QList<std::pair<QString, QString>> parts;
+    QPointer<QWidget> window; // where the texts were said
+    QPointer<QWidget> described; // the control that carries the last announcement
+};
+
+PendingAnnouncement& pending()
+{
+    static PendingAnnouncement announcement;
+    return announcement;
+}
+
+void deliverAnnouncement()
+{
+    PendingAnnouncement& announcement = pending();
+    QStringList texts;
+    for (const auto& part : std::as_const(announcement.parts))
+        texts << part.second;
+    announcement.parts.clear();
+    if (announcement.described)
+        announcement.described->setAccessibleDescription({});
+    // The window's own focus, which is the reader's focus whenever the window is active.
+    QWidget* window = announcement.window;
+    QWidget* focus = window && window->focusWidget() ? window->focusWidget() : window;
+    announcement.described = focus;
+    // Cleared first, so that the same text said again is a change a reader hears.
+    if (focus)
+        focus->setAccessibleDescription(texts.join(QStringLiteral(". ")));
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(programInterface);
+}
+
+void announce(QWidget* from, const QString& topic, const QString& text)
+{
+    pending().window = from->window();
+    auto& parts = pending().parts;
+    if (parts.isEmpty())
+        QTimer::singleShot(0, QCoreApplication::instance(), deliverAnnouncement);
+    for (auto& part : parts) {
+        if (part.first == topic) {
+            part.second = text;
+            return;
+        }
+    }
+    parts.append({topic, text});
+}
+
+QString spokenSentence(const QString& sentence)
+{
+    const QString word = QLatin1Char(' ') + localized(blankWord) + QLatin1Char(' ');
+    return QString(sentence).replace(QStringLiteral("..."), word).replace(QChar(0x2026), word).simplified();
+}
+
+} // namespace zv
