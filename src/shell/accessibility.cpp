@@ -62,6 +62,7 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
 struct PendingAnnouncement {
     QList<std::pair<QString, QString>> parts;
     QPointer<QWidget> window; // where the texts were said
+    bool scheduled = false;
     QPointer<QWidget> described; // the control that carries the last announcement
 };
 
@@ -74,17 +75,21 @@ PendingAnnouncement& pending()
 void deliverAnnouncement()
 {
     PendingAnnouncement& announcement = pending();
+    announcement.scheduled = false;
+    // Everything said was withdrawn again.
+    if (announcement.parts.isEmpty())
+        return;
     QStringList texts;
     for (const auto& part : std::as_const(announcement.parts))
         texts << part.second;
     announcement.parts.clear();
+    // Cleared first, so that the same text said again on the same control is a change a reader hears.
     if (announcement.described)
         announcement.described->setAccessibleDescription({});
     // The window's own focus, which is the reader's focus whenever the window is active.
     QWidget* window = announcement.window;
     QWidget* focus = window && window->focusWidget() ? window->focusWidget() : window;
     announcement.described = focus;
-    // Cleared first, so that the same text said again is a change a reader hears.
     if (focus)
         focus->setAccessibleDescription(texts.join(QStringLiteral(". ")));
 }
@@ -99,10 +104,13 @@ void installAccessibleInterfaces()
 
 void announce(QWidget* from, const QString& topic, const QString& text)
 {
-    pending().window = from->window();
-    auto& parts = pending().parts;
-    if (parts.isEmpty())
+    PendingAnnouncement& announcement = pending();
+    announcement.window = from->window();
+    if (!announcement.scheduled) {
+        announcement.scheduled = true;
         QTimer::singleShot(0, QCoreApplication::instance(), deliverAnnouncement);
+    }
+    auto& parts = announcement.parts;
     for (auto& part : parts) {
         if (part.first == topic) {
             part.second = text;
@@ -110,6 +118,11 @@ void announce(QWidget* from, const QString& topic, const QString& text)
         }
     }
     parts.append({topic, text});
+}
+
+void withdrawAnnouncement(const QString& topic)
+{
+    pending().parts.removeIf([&topic](const auto& part) { return part.first == topic; });
 }
 
 QString spokenSentence(const QString& sentence)

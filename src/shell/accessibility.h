@@ -32,6 +32,8 @@ public:
 // `topic` replaces an earlier one, so that a handler that shows an item twice
 // announces it once.
 void announce(QWidget* from, const QString& topic, const QString& text);
+// What was said under `topic` is no longer true (a text that has gone from the screen), and is not told.
+void withdrawAnnouncement(const QString& topic);
 
 // The names of the buttons that move on to the next sentence in order and at random: both
 // are captioned "Next", as is the record row's Next beside them.

@@ -196,7 +196,10 @@ void QuestionPanel::setQuestionVisible(bool visible)
         m_tags[i]->setVisible(visible);
         m_options[i]->setVisible(visible);
     }
-    announceItem();
+    if (visible)
+        announceItem();
+    else
+        withdrawAnnouncement(QStringLiteral("item"));
 }
 
 void QuestionPanel::setAnswerPanelVisible(bool visible)
