@@ -47,6 +47,24 @@ private:
     ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
 };
 
+constexpr char decorationProperty[] = "zvDecoration";
+
+// A picture that only decorates: present in the tree, but not shown to a reader.
+class DecorationInterface : public QAccessibleWidget {
+public:
+    explicit DecorationInterface(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* programInterface(const QString&, QObject* object)
 {
     if (auto* window = qobject_cast<Window*>(object))
@@ -55,6 +73,9 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new QAccessibleWidget(frame, QAccessible::Grouping);
     if (auto* label = qobject_cast<ClickLabel*>(object); label && label->actsAsLink())
         return new LinkInterface(label);
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && widget->property(decorationProperty).toBool())
+        return new DecorationInterface(widget);
     return nullptr;
 }
 
@@ -100,6 +121,11 @@ void installAccessibleInterfaces()
 {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(programInterface);
+}
+
+void hideFromReaders(QWidget* picture)
+{
+    picture->setProperty(decorationProperty, true);
 }
 
 void announce(QWidget* from, const QString& topic, const QString& text)

@@ -12,9 +12,13 @@ namespace zv {
 // How the program presents itself to screen readers. Qt's own interfaces show
 // a plain widget as a filler, which readers such as Orca do not treat as a
 // window or a group; the interfaces installed here make each window a window
-// named by its caption, each GroupingFrame a named grouping and each label
-// marked as a link a link with a press action.
+// named by its caption, each GroupingFrame a named grouping, each label
+// marked as a link a link with a press action, and decorations invisible.
 void installAccessibleInterfaces();
+
+// A picture that only decorates (the turtle, a flag beside its language's button), which screen
+// readers skip. It must be marked before anything asks for its accessible interface.
+void hideFromReaders(QWidget* picture);
 
 // A raised panel that groups controls under its accessible name ("Tasks", "Answer", "Score").
 class GroupingFrame : public QFrame {
