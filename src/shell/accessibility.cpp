@@ -6,7 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -48,6 +48,7 @@ private:
 };
 
 constexpr char decorationProperty[] = "zvDecoration";
+constexpr char notificationProperty[] = "zvNotification";
 
 // A picture that only decorates: present in the tree, but not shown to a reader.
 class DecorationInterface : public QAccessibleWidget {
@@ -73,9 +74,11 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new QAccessibleWidget(frame, QAccessible::Grouping);
     if (auto* label = qobject_cast<ClickLabel*>(object); label && label->actsAsLink())
         return new LinkInterface(label);
-    if (auto* widget = qobject_cast<QWidget*>(object);
-        widget && widget->property(decorationProperty).toBool())
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(decorationProperty).toBool())
         return new DecorationInterface(widget);
+    if (widget && widget->property(notificationProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -85,12 +88,36 @@ struct PendingAnnouncement {
     QPointer<QWidget> window; // where the texts were said
     bool scheduled = false;
     QPointer<QWidget> described; // the control that carries the last announcement
+    // Whether the focus has moved since the last announcement: a reader then speaks the
+    // description with the newly focused control, and a notification would say it twice.
+    bool focusMoved = false;
 };
 
 PendingAnnouncement& pending()
 {
     static PendingAnnouncement announcement;
     return announcement;
+}
+
+// Readers such as Orca pass over a changed description but speak a notification as it
+// appears: each window has an empty one of a pixel, outside its client area, that
+// appears again with every announcement as its name.
+void notify(QWidget* window, const QString& text)
+{
+    auto* notification
+        = window->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!notification) {
+        // Marked before it joins the window, which readers may ask about it at once.
+        notification = new QWidget;
+        notification->setObjectName(QStringLiteral("announcement"));
+        notification->setProperty(notificationProperty, true);
+        notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notification->setParent(window);
+        notification->setGeometry(0, 0, 1, 1);
+    }
+    notification->hide();
+    notification->setAccessibleName(text);
+    notification->show();
 }
 
 void deliverAnnouncement()
@@ -111,8 +138,12 @@ void deliverAnnouncement()
     QWidget* window = announcement.window;
     QWidget* focus = window && window->focusWidget() ? window->focusWidget() : window;
     announcement.described = focus;
+    const QString text = texts.join(QStringLiteral(". "));
     if (focus)
-        focus->setAccessibleDescription(texts.join(QStringLiteral(". ")));
+        focus->setAccessibleDescription(text);
+    if (window && !announcement.focusMoved)
+        notify(window, text);
+    announcement.focusMoved = false;
 }
 
 } // namespace
@@ -121,6 +152,9 @@ void installAccessibleInterfaces()
 {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(programInterface);
+    static const bool followingFocus
+        = QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { pending().focusMoved = true; });
+    Q_UNUSED(followingFocus);
 }
 
 void hideFromReaders(QWidget* picture)
@@ -134,7 +168,7 @@ void announce(QWidget* from, const QString& topic, const QString& text)
     announcement.window = from->window();
     if (!announcement.scheduled) {
         announcement.scheduled = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), deliverAnnouncement);
+        QTimer::singleShot(0, qApp, deliverAnnouncement);
     }
     auto& parts = announcement.parts;
     for (auto& part : parts) {

@@ -31,8 +31,8 @@ public:
 // Tells a screen reader `text` once the handler that is running has ended: the
 // texts said during one handler are joined and become the accessible
 // description of the control that then has the focus in the window of `from`
-// (or of the window itself), which readers speak as the description of the
-// focused control changes. A later text under the same
+// (or of the window itself), and the name of a notification that the window
+// shows, which readers speak as it appears. A later text under the same
 // `topic` replaces an earlier one, so that a handler that shows an item twice
 // announces it once.
 void announce(QWidget* from, const QString& topic, const QString& text);

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace zv;
 using namespace zv::testing;
@@ -16,6 +17,8 @@ protected:
     void startOrdered()
     {
         open();
+        // As for a learner, the window is active before Start: its activation moves the focus too.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
         choose("mnuNivelItem(0)");
         clickOn("Command3");
         // The learner hears the item before answering it.
@@ -135,4 +138,18 @@ TEST_F(PracticeAccessibilityTest, TheRecordNumberHintIsALinkThatShowsTheNumber)
     ASSERT_NE(hint->actionInterface(), nullptr);
     hint->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(visible("Label26"));
+}
+
+// Readers pass over a changed description on a control that keeps the focus; a notification that
+// appears with the text is spoken.
+TEST_F(PracticeAccessibilityTest, AnAnswerThatLeavesTheFocusWhereItIsAppearsAsANotification)
+{
+    startOrdered();
+    type('a');
+    processEvents();
+    auto* notification = child<QWidget>(practice(), "announcement");
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(accessibleRole(notification), QAccessible::Notification);
+    EXPECT_EQ(accessibleText(notification), "Wrong");
+    EXPECT_TRUE(notification->isVisible());
 }
