@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <utility>
+#include <map>
 
 namespace zv {
 
@@ -50,11 +50,11 @@ private:
 constexpr char decorationProperty[] = "zvDecoration";
 constexpr char notificationProperty[] = "zvNotification";
 
-// A picture that only decorates: present in the tree, but not shown to a reader.
+// A control that only decorates: present in the tree, but not shown to a reader.
 class DecorationInterface : public QAccessibleWidget {
 public:
-    explicit DecorationInterface(QWidget* picture)
-        : QAccessibleWidget(picture, QAccessible::Graphic)
+    explicit DecorationInterface(QWidget* control)
+        : QAccessibleWidget(control, QAccessible::Graphic)
     {
     }
 
@@ -82,9 +82,9 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     return nullptr;
 }
 
-// The texts said during the running handler, by topic, in the order they were first said.
+// The texts said during the running handler, by topic.
 struct PendingAnnouncement {
-    QList<std::pair<QString, QString>> parts;
+    std::map<Topic, QString> parts;
     QPointer<QWidget> window; // where the texts were said
     bool scheduled = false;
     QPointer<QWidget> described; // the control that carries the last announcement
@@ -125,11 +125,11 @@ void deliverAnnouncement()
     PendingAnnouncement& announcement = pending();
     announcement.scheduled = false;
     // Everything said was withdrawn again.
-    if (announcement.parts.isEmpty())
+    if (announcement.parts.empty())
         return;
     QStringList texts;
-    for (const auto& part : std::as_const(announcement.parts))
-        texts << part.second;
+    for (const auto& [topic, text] : announcement.parts)
+        texts << text;
     announcement.parts.clear();
     // Cleared first, so that the same text said again on the same control is a change a reader hears.
     if (announcement.described)
@@ -157,12 +157,12 @@ void installAccessibleInterfaces()
     Q_UNUSED(followingFocus);
 }
 
-void hideFromReaders(QWidget* picture)
+void hideFromReaders(QWidget* control)
 {
-    picture->setProperty(decorationProperty, true);
+    control->setProperty(decorationProperty, true);
 }
 
-void announce(QWidget* from, const QString& topic, const QString& text)
+void announce(QWidget* from, Topic topic, const QString& text)
 {
     PendingAnnouncement& announcement = pending();
     announcement.window = from->window();
@@ -170,19 +170,12 @@ void announce(QWidget* from, const QString& topic, const QString& text)
         announcement.scheduled = true;
         QTimer::singleShot(0, qApp, deliverAnnouncement);
     }
-    auto& parts = announcement.parts;
-    for (auto& part : parts) {
-        if (part.first == topic) {
-            part.second = text;
-            return;
-        }
-    }
-    parts.append({topic, text});
+    announcement.parts[topic] = text;
 }
 
-void withdrawAnnouncement(const QString& topic)
+void withdrawAnnouncement(Topic topic)
 {
-    pending().parts.removeIf([&topic](const auto& part) { return part.first == topic; });
+    pending().parts.erase(topic);
 }
 
 QString spokenSentence(const QString& sentence)

@@ -88,7 +88,7 @@ void QuestionPanel::announceItem()
         return;
     const QString sentence = spokenSentence(m_item->sentence);
     const QString number = m_itemNumber->text();
-    announce(m_sentence, QStringLiteral("item"),
+    announce(m_sentence, Topic::Item,
         m_itemTotal ? localized(itemOfTotal).arg(number).arg(*m_itemTotal).arg(sentence)
                     : localized(itemAlone).arg(number, sentence));
 }
@@ -199,7 +199,7 @@ void QuestionPanel::setQuestionVisible(bool visible)
     if (visible)
         announceItem();
     else
-        withdrawAnnouncement(QStringLiteral("item"));
+        withdrawAnnouncement(Topic::Item);
 }
 
 void QuestionPanel::setAnswerPanelVisible(bool visible)
@@ -254,7 +254,7 @@ void QuestionPanel::showVerdict()
     m_wrongVerdict->setAccessibleName(localized(wrongVerdictName));
     m_rightVerdict->setVisible(right);
     m_wrongVerdict->setVisible(!right);
-    announce(m_sentence, QStringLiteral("verdict"), localized(right ? rightVerdictName : wrongVerdictName));
+    announce(m_sentence, Topic::Verdict, localized(right ? rightVerdictName : wrongVerdictName));
 }
 
 void QuestionPanel::hideVerdict()

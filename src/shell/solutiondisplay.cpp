@@ -41,7 +41,7 @@ void SolutionDisplay::setVisible(bool visible)
     m_letter->setVisible(visible);
     m_text->setVisible(visible);
     if (visible)
-        announce(m_letter, QStringLiteral("solution"),
+        announce(m_letter, Topic::Solution,
             localized(solutionSaid).arg(m_letter->text().trimmed(), m_text->text().trimmed()));
 }
 

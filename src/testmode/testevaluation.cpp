@@ -64,7 +64,7 @@ void TestWindow::evaluateRun()
     const QString score
         = localized(scoreSaid).arg(m_run.correctCount).arg(m_run.itemCount).arg(int(m_run.scorePercent));
     m_fraction->setAccessibleName(score);
-    announce(this, QStringLiteral("score"), score);
+    announce(this, Topic::Score, score);
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.

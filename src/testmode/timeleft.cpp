@@ -65,7 +65,7 @@ void TimeLeftDisplay::refresh()
     const QString name = localized(timeLeftName).arg(seconds);
     m_label->setAccessibleName(name);
     if (countingDown && isAnnouncedSecond(seconds))
-        announce(m_label, QStringLiteral("time"), name);
+        announce(m_label, Topic::TimeLeft, name);
 }
 
 } // namespace zv

@@ -73,8 +73,11 @@ TEST_F(PracticeAccessibilityTest, TheItemIsAnnouncedWithItsGapAsAWordInTheWorkin
         const char* first;
         const char* second;
     };
-    const Case cases[] = {{englishBase, "Item 1: Sentence 1 blank", "Item 2: Sentence 4 blank"},
-        {hungarianBase, "1. mondat: Sentence 1 üres hely", "2. mondat: Sentence 4 üres hely"}};
+    // The position in the selection follows the item.
+    const Case cases[] = {{englishBase, "Item 1: Sentence 1 blank. Position 1 of 3",
+                              "Item 2: Sentence 4 blank. Position 2 of 3"},
+        {hungarianBase, "1. mondat: Sentence 1 üres hely. Helyzet: 1 / 3",
+            "2. mondat: Sentence 4 üres hely. Helyzet: 2 / 3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         windowRegistry().destroyAll();
