@@ -30,7 +30,7 @@ public:
 };
 
 // What an announcement is about; the texts of one handler are said in this order.
-enum class Topic { Item, Position, Verdict, Solution, Score, TimeLeft };
+enum class Topic { Item, Position, Guess, Verdict, Solution, Score, TimeLeft };
 
 // Tells a screen reader `text` once the handler that is running has ended: the
 // texts said during one handler are joined and become the accessible

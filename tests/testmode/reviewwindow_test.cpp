@@ -158,10 +158,10 @@ TEST_F(ReviewWindowTest, EachFailedItemIsAnnouncedWithItsPlaceInThePass)
 {
     Window* review = openFromTestWindow();
     clickOn("Command1");
-    EXPECT_EQ(spokenOnFocus(review), "Item 1 of 3: Failed 1 blank. Position 1 of 3");
+    EXPECT_EQ(spokenOnFocus(review), "Item 1 of 3: Failed 1 blank. Position 1 of 3. Your guess was: A");
     EXPECT_EQ(accessibleText(option("Option3D1")), "A: a1");
     clickOn("Command4");
-    EXPECT_EQ(spokenOnFocus(review), "Item 2 of 3: Failed 2 blank. Position 2 of 3");
+    EXPECT_EQ(spokenOnFocus(review), "Item 2 of 3: Failed 2 blank. Position 2 of 3. Your guess was: 0");
     EXPECT_EQ(accessibleText(option("Option3D4")), "D: d2");
 }
 
