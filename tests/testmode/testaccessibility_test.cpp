@@ -3,6 +3,8 @@
 #include "testmode/testmodetest.h"
 
 #include <QFrame>
+#include <QTest>
+#include <QTimer>
 
 using namespace zv;
 using namespace zv::testing;
@@ -85,6 +87,25 @@ TEST_F(TestAccessibilityTest, TheTimeLeftOfATimedRunHasAName)
         clickOn("Command3");
         EXPECT_EQ(accessibleText(label("timeLeft")), QString::fromUtf8(name));
     }
+}
+
+// The seconds are read from the item timer, so a timer restarted short stands for an item well under way.
+TEST_F(TestAccessibilityTest, TheTimeLeftIsAnnouncedAtFiveSecondsNotEverySecond)
+{
+    open();
+    choose("mnuTiempoItem(0)");
+    clickOn("Command3");
+    processEvents();
+    auto* itemTimer = child<QTimer>(test(), "Timer1");
+    itemTimer->start(5600);
+    fireTimer(test(), "timeLeftRefresh");
+    EXPECT_EQ(label("timeLeft")->text(), "6 s");
+    EXPECT_EQ(spokenOnFocus(test()), "Item 1: Sentence 1 blank") << "6 seconds are not announced";
+
+    QTest::qWait(700);
+    fireTimer(test(), "timeLeftRefresh");
+    EXPECT_EQ(label("timeLeft")->text(), "5 s");
+    EXPECT_EQ(spokenOnFocus(test()), "Time left: 5 seconds");
 }
 
 TEST_F(TestAccessibilityTest, TheLinkToTheFailedItemsIsALinkThatOpensTheReview)
