@@ -65,8 +65,8 @@ TEST_F(AccessibilityTest, TheReshuffleLabelIsALinkThatReshuffles)
     auto* change = child<QLabel>(main, "change");
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(change);
     EXPECT_EQ(link->role(), QAccessible::Link);
-    EXPECT_FALSE(link->text(QAccessible::Name).isEmpty());
-    EXPECT_FALSE(link->text(QAccessible::Name).contains('<')) << "no markup";
+    EXPECT_EQ(link->text(QAccessible::Name),
+        "If you want to change the order of the sentences, click here and wait.");
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(link->text(QAccessible::Name), "The order of the sentences has been changed.");
 }
