@@ -2,6 +2,7 @@
 #include "support/accessibletext.h"
 #include "support/windowtest.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 
@@ -23,6 +24,21 @@ protected:
         QStringList found;
         collectMarkers(QAccessible::queryAccessibleInterface(window), found);
         return found;
+    }
+
+    // The names that more than one button of `window` carries (the never shown option that
+    // clears an answer panel has none).
+    static QStringList sharedButtonNames(QWidget* window)
+    {
+        QStringList names;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (const QString name = accessibleText(button); !name.isEmpty())
+                names << name;
+        QStringList shared;
+        for (const QString& name : std::as_const(names))
+            if (names.count(name) > 1 && !shared.contains(name))
+                shared << name;
+        return shared;
     }
 
 private:
@@ -97,6 +113,18 @@ TEST_F(AccessibilityTest, NoAccessibleNameShowsAnAccessKeyMarker)
         Window* window = windowRegistry().show(name);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(namesWithAccessKeyMarkers(window), QStringList());
+    }
+}
+
+TEST_F(AccessibilityTest, NoTwoButtonsOfAWindowShareAName)
+{
+    openMainWindow();
+    for (const char* name : {windows::mainform, windows::lang, windows::spgyak, windows::sptest,
+             windows::hibatst, windows::form1}) {
+        SCOPED_TRACE(name);
+        Window* window = windowRegistry().show(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(sharedButtonNames(window).join(" | ").toStdString(), "");
     }
 }
 
