@@ -8,6 +8,7 @@
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
@@ -88,6 +89,7 @@ void PracticeWindow::buildStatusLabels()
     m_recordNumberHint->setFont(boldFont);
     m_recordNumberHint->setAlignment(Qt::AlignCenter);
     m_recordNumberHint->setWordWrap(true);
+    m_recordNumberHint->setActsAsLink(true);
     m_recordNumberCaption = hiddenLabel(client, "Label25", twipsRect(8760, 4680, 120, 375));
     paintLabel(m_recordNumberCaption, darkTeal, Qt::white, true);
     m_recordNumberCaption->setFont(boldFont);
@@ -206,6 +208,8 @@ void PracticeWindow::localizePracticeWindow()
     m_topicCaption->setText(uiText(62));
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
+    m_nextButton->setAccessibleName(localized(nextSentenceName));
+    m_randomNextButton->setAccessibleName(localized(nextRandomSentenceName));
     m_explanation->localize();
     m_listen->localize();
     localizeCaption();

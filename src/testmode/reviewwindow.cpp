@@ -10,6 +10,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
 #include "shell/explanationdisplay.h"
@@ -167,6 +168,10 @@ void ReviewWindow::showFailedItem(const RecordSet& row)
     const ShownItem item = ShownItem::ofFailedItem(row);
     m_question->showItem(item, QuestionPanel::Texts::AsStored);
     m_guess->setText(row.text("hiba"));
+    const QString guessSaid = m_guessCaption->text() + QLatin1Char(' ') + m_guess->text();
+    m_guess->setAccessibleName(guessSaid);
+    if (!m_guess->isHidden())
+        announce(m_guess, Topic::Guess, guessSaid);
     m_solution->setLetter(item.solutionLetter);
     m_solution->setText(item.solutionText);
     m_explanation->setExplanation(explanationOf(item));

@@ -5,6 +5,7 @@
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "shell/geometry.h"
+#include "support/accessibletext.h"
 #include "support/recordingspeech.h"
 
 #include <QRadioButton>
@@ -153,6 +154,17 @@ TEST_F(ReviewWindowTest, APassShowsEachFailedItemWithItsPositionAndEndsWithAMess
     EXPECT_EQ(label("Label22")->text(), "1");
     EXPECT_EQ(position(), "1/3");
     EXPECT_EQ(label("Label13")->text(), "Failed 1 ...");
+}
+
+TEST_F(ReviewWindowTest, EachFailedItemIsAnnouncedWithItsPlaceInThePass)
+{
+    Window* review = openFromTestWindow();
+    clickOn("Command1");
+    EXPECT_EQ(spokenOnFocus(review), "Item 1 of 3: Failed 1 blank. Position 1 of 3. Your guess was: A");
+    EXPECT_EQ(accessibleText(option("Option3D1")), "A: a1");
+    clickOn("Command4");
+    EXPECT_EQ(spokenOnFocus(review), "Item 2 of 3: Failed 2 blank. Position 2 of 3. Your guess was: 0");
+    EXPECT_EQ(accessibleText(option("Option3D4")), "D: d2");
 }
 
 TEST_F(ReviewWindowTest, AnsweringAgainShowsTheVerdictAndStoresNothing)
