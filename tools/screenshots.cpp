@@ -11,6 +11,7 @@
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/geometry.h"
+#include "shell/speech.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdio>
 #include <utility>
@@ -105,6 +107,27 @@ public:
 
 PictureDialogs pictureDialogs;
 
+// The voice for the pictures: silent, ready or, as on a computer without sound, not.
+class PictureSpeech : public zv::Speech {
+public:
+    Availability availability() override { return nextAvailability; }
+    void say(const QString&) override { }
+    void stop() override { }
+
+    static inline Availability nextAvailability = Availability::Ready;
+};
+
+// The tooltip of a control, as a pointer resting on it brings it up.
+void saveToolTip(QWidget* control, const QString& name)
+{
+    QToolTip::showText(
+        control->mapToGlobal(QPoint(control->width() / 2, control->height())), control->toolTip(), control);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            save(widget, name);
+    QToolTip::hideText();
+}
+
 void saveMenu(QWidget* window, const char* menuName, const QString& name)
 {
     auto* menu = window->findChild<QMenu*>(menuName);
@@ -114,8 +137,9 @@ void saveMenu(QWidget* window, const char* menuName, const QString& name)
 }
 
 // The practice window in its main states: loaded, ordered practice by a topic,
-// an answer with the solution and the record number, its explanation, the end-of-selection
-// message, the Settings and Topic menus, and random-order practice.
+// an answer with the solution and the record number, its explanation and Listen pressed, the
+// end-of-selection message, the Settings and Topic menus, and random-order practice, where
+// Listen is disabled as without a sound device, with its tooltip.
 void renderPracticeWindow()
 {
     using namespace zv;
@@ -132,6 +156,8 @@ void renderPracticeWindow()
     save(practice, "Spgyak-answer-solution");
     click(practice, "Command11");
     save(practice, "Spgyak-explanation");
+    click(practice, "Command12");
+    save(practice, "Spgyak-listen");
     click(practice, "Command9");
     pictureDialogs.nextName = "Spgyak-last-record";
     click(practice, "Command8");
@@ -141,8 +167,11 @@ void renderPracticeWindow()
     practice = show(windows::spgyak);
     click(practice, "Command3");
     click(practice, "Command10");
+    PictureSpeech::nextAvailability = Speech::Availability::NoSoundDevice;
     QTest::keyClick(practice->focusWidget(), 'b');
     save(practice, "Spgyak-random");
+    saveToolTip(practice->findChild<QWidget*>("Command12"), "Spgyak-listen-no-sound-device");
+    PictureSpeech::nextAvailability = Speech::Availability::Ready;
 }
 
 // The test window in its main states: ready, a timed run with the time left, an ordered run
@@ -227,6 +256,7 @@ void renderReviewWindow()
     click(review, "Command8");
     save(review, "Hibatst-wrong-solution");
     click(review, "Command9");
+    click(review, "Command10");
     save(review, "Hibatst-explanation");
     click(review, "Command7");
     answer(review, true);
@@ -367,6 +397,7 @@ int main(int argc, char* argv[])
     }
     zv::setAppDirForTesting(dataDir.path());
     zv::setDialogs(&pictureDialogs);
+    zv::setSpeechFactory([] { return std::make_unique<PictureSpeech>(); });
     zv::registerProgramWindows();
     for (int base : {zv::englishBase, zv::hungarianBase})
         renderWindows(base);

@@ -1,6 +1,7 @@
 #include "bank/spelling.h"
 
 #include "bank/questionbank.h"
+#include "data/shownitem.h"
 
 #include <QFile>
 #include <QProcess>
@@ -84,7 +85,7 @@ SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const 
 {
     QStringList solved;
     for (const QuestionRecord& q : questions)
-        solved << QString(q.mondat).replace("...", q.felelet1);
+        solved << fillGap(q.mondat, q.felelet1);
     return spell(questions, solved, allowed);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/clicklabel.h"
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
+#include "shell/listenbutton.h"
 #include "shell/questionpanel.h"
 #include "shell/solutiondisplay.h"
 
@@ -45,6 +46,7 @@ void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
     m_question->showItem(item, QuestionPanel::Texts::AfterBlank);
     m_answers.itemShown();
     m_explanation->setExplanation(explanationOf(item));
+    m_listen->setSentence(item.solvedSentence());
     m_solution->setLetter(filledText(item.solutionLetter, "felelet2"));
     m_solution->setText(filledText(item.solutionText, "felelet1"));
     m_recordNumber->setText(filledText(item.number, "sorszam"));
@@ -76,6 +78,7 @@ void PracticeWindow::showVerdict()
     // The keys a to d answer also before Start, while no sentence is on show.
     if (isStarted()) {
         m_explanation->offer();
+        m_listen->offer();
         recordAnswer();
     }
     focusNextButton();
@@ -93,6 +96,7 @@ void PracticeWindow::showSolution()
 {
     m_solution->setVisible(true);
     m_explanation->offer();
+    m_listen->offer();
     // Solution is visible only with the Next button of the mode.
     focusNextButton();
 }

@@ -8,12 +8,14 @@
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
+#include "shell/listenbutton.h"
 #include "shell/menus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
@@ -49,6 +51,7 @@ PracticeWindow::PracticeWindow()
     buildMenus();
     constexpr int designHeight = 6015;
     m_explanation = new ExplanationDisplay(clientArea(), "Command11", "Label33", designHeight);
+    m_listen = new ListenButton(clientArea(), "Command12", twipsRect(120, designHeight + 600, 1455, 375));
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     orderTabStops();
@@ -86,6 +89,7 @@ void PracticeWindow::buildStatusLabels()
     m_recordNumberHint->setFont(boldFont);
     m_recordNumberHint->setAlignment(Qt::AlignCenter);
     m_recordNumberHint->setWordWrap(true);
+    m_recordNumberHint->setActsAsLink(true);
     m_recordNumberCaption = hiddenLabel(client, "Label25", twipsRect(8760, 4680, 120, 375));
     paintLabel(m_recordNumberCaption, darkTeal, Qt::white, true);
     m_recordNumberCaption->setFont(boldFont);
@@ -142,9 +146,10 @@ void PracticeWindow::buildMenus()
 void PracticeWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
-    setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
-        m_randomNextButton, m_solutionButton, m_explanation->button(), m_browser->firstButton(),
-        m_browser->previousButton(), m_browser->nextButton(), m_browser->lastButton(), m_closeButton});
+    setReadingOrder(
+        {m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton, m_randomNextButton,
+            m_solutionButton, m_explanation->button(), m_listen->button(), m_browser->firstButton(),
+            m_browser->previousButton(), m_browser->nextButton(), m_browser->lastButton(), m_closeButton});
 }
 
 void PracticeWindow::connectControls()
@@ -153,6 +158,7 @@ void PracticeWindow::connectControls()
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, &PracticeWindow::focusNextButton);
+    connect(m_listen, &ListenButton::listening, this, &PracticeWindow::focusNextButton);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &PracticeWindow::drawRandomSentence);
     connect(m_browser, &RecordBrowser::moved, this, &PracticeWindow::followRowMove);
@@ -206,7 +212,10 @@ void PracticeWindow::localizePracticeWindow()
     m_topicCaption->setText(uiText(62));
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
+    m_nextButton->setAccessibleName(localized(nextSentenceName));
+    m_randomNextButton->setAccessibleName(localized(nextRandomSentenceName));
     m_explanation->localize();
+    m_listen->localize();
     localizeCaption();
 }
 

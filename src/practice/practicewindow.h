@@ -27,6 +27,7 @@ namespace zv {
 
 class ClickLabel;
 class ExplanationDisplay;
+class ListenButton;
 class PositionDisplay;
 class QuestionPanel;
 class SolutionDisplay;
@@ -143,6 +144,7 @@ private:
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label19 green, Label20 red)
     SolutionDisplay* m_solution; // Label18, Label17
     ExplanationDisplay* m_explanation; // Command11 "Why?", Label33: below the design, after an answer
+    ListenButton* m_listen; // Command12: says the solved sentence, below "Why?", after an answer
     ClickLabel* m_recordNumberHint; // Label24: a click shows the record number
     QLabel* m_recordNumberCaption; // Label25
     QLabel* m_recordNumber; // Label26

@@ -10,6 +10,7 @@
 #include "data/reshuffle.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -48,6 +49,8 @@ QRadioButton* optionButton(QFrame* frame, const char* name, int top)
 }
 
 // A focused button takes Enter itself; elsewhere Enter means OK.
+constexpr LocalizedText taskFrameName {u"Tasks", u"Feladatok", u"Tareas", u"Tâches"};
+
 QPushButton* commandButton(QWidget* parent, const char* name, int left)
 {
     return designButton(parent, name, twipsRect(left, 4050, 1575, 555));
@@ -57,7 +60,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, int left)
 
 MainWindow::MainWindow()
     : Window(designName)
-    , m_taskFrame(new QFrame(clientArea()))
+    , m_taskFrame(new GroupingFrame(clientArea()))
     , m_tasksCaption(new QLabel(m_taskFrame))
     , m_practiceOption(optionButton(m_taskFrame, "practice", 1140))
     , m_testOption(optionButton(m_taskFrame, "test", 2040))
@@ -92,6 +95,7 @@ MainWindow::MainWindow()
     m_okButton->setDefault(true);
 
     m_reorderLabel->setObjectName("change");
+    m_reorderLabel->setActsAsLink(true);
     m_reorderLabel->setGeometry(twipsRect(240, 4800, 4620, 600));
     m_reorderLabel->setFont(designFont("MS Sans Serif", 9.75, true));
     m_reorderLabel->setAlignment(Qt::AlignCenter);
@@ -140,6 +144,7 @@ void MainWindow::localizeMainWindow()
 {
     setAccessKeyCaption(m_tasksCaption, uiText(60));
     sizeToText(m_tasksCaption);
+    m_taskFrame->setAccessibleName(localized(taskFrameName));
     m_practiceOption->setText(uiText(31));
     m_testOption->setText(uiText(32));
     m_databaseOption->setText(uiText(33));

@@ -9,6 +9,18 @@
 
 namespace zv {
 
+namespace {
+
+// Apart from the Next buttons of the windows that move on to the next sentence.
+constexpr std::array<LocalizedText, 4> buttonNames {{
+    {u"First record", u"Első rekord", u"Primer registro", u"Premier enregistrement"},
+    {u"Previous record", u"Előző rekord", u"Registro anterior", u"Enregistrement précédent"},
+    {u"Next record", u"Következő rekord", u"Registro siguiente", u"Enregistrement suivant"},
+    {u"Last record", u"Utolsó rekord", u"Último registro", u"Dernier enregistrement"},
+}};
+
+} // namespace
+
 RecordBrowser::RecordBrowser(QWidget* client, const Buttons& buttons, Rows rows, EndRule endRule)
     : QObject(client)
     , m_rows(std::move(rows))
@@ -32,8 +44,10 @@ void RecordBrowser::setVisible(bool visible)
 void RecordBrowser::localize()
 {
     // "&First", "&Previous", "Ne&xt", "&Last"
-    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i]->setText(uiText(7 + int(i)));
+        m_buttons[i]->setAccessibleName(localized(buttonNames[i]));
+    }
 }
 
 void RecordBrowser::take(Step step)

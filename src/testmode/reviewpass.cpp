@@ -48,6 +48,7 @@ void ReviewWindow::start()
         return;
     }
     m_pass.itemNumber = 1;
+    m_question->setItemTotal(m_pass.rowCount - 1);
     m_question->setItemNumber(m_pass.itemNumber);
     m_position->setSize(m_pass.rowCount - 1);
     m_position->setVisible(true);

@@ -10,11 +10,13 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
+#include "shell/listenbutton.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 #include "shell/solutiondisplay.h"
@@ -64,6 +66,7 @@ ReviewWindow::ReviewWindow()
 
     constexpr int designHeight = 6015;
     m_explanation = new ExplanationDisplay(clientArea(), "Command9", "Label24", designHeight);
+    m_listen = new ListenButton(clientArea(), "Command10", twipsRect(120, designHeight + 600, 1455, 375));
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     connectControls();
@@ -127,6 +130,7 @@ void ReviewWindow::connectControls()
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, [this] { showFocus(m_browser->firstButton()); });
+    connect(m_listen, &ListenButton::listening, this, [this] { showFocus(m_browser->firstButton()); });
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
@@ -149,6 +153,7 @@ void ReviewWindow::localizeReviewWindow()
     m_browser->localize();
     m_guessCaption->setText(uiText(67));
     m_explanation->localize();
+    m_listen->localize();
     localizeCaption();
 }
 
@@ -164,9 +169,14 @@ void ReviewWindow::showFailedItem(const RecordSet& row)
     m_question->showItem(item, QuestionPanel::Texts::AsStored);
     m_answers.itemShown();
     m_guess->setText(row.text("hiba"));
+    const QString guessSaid = m_guessCaption->text() + QLatin1Char(' ') + m_guess->text();
+    m_guess->setAccessibleName(guessSaid);
+    if (!m_guess->isHidden())
+        announce(m_guess, Topic::Guess, guessSaid);
     m_solution->setLetter(item.solutionLetter);
     m_solution->setText(item.solutionText);
     m_explanation->setExplanation(explanationOf(item));
+    m_listen->setSentence(item.solvedSentence());
 }
 
 // A failed item carries no sentence number: its explanation is the sentence's of the same text.
@@ -189,6 +199,7 @@ void ReviewWindow::showVerdict()
     // The keys a to d answer also between passes, while no item is on show.
     if (m_phase == Phase::Reviewing) {
         m_explanation->offer();
+        m_listen->offer();
         recordAnswer();
     }
 }
@@ -214,6 +225,7 @@ void ReviewWindow::showSolution()
 {
     m_solution->setVisible(true);
     m_explanation->offer();
+    m_listen->offer();
     showFocus(m_browser->firstButton());
 }
 
@@ -222,6 +234,7 @@ void ReviewWindow::hideSolutionAndVerdict()
     m_question->hideVerdict();
     m_solution->setVisible(false);
     m_explanation->withdraw();
+    m_listen->withdraw();
 }
 
 // The window's unload deletes the failed items; the next review is a new window with "&Start".

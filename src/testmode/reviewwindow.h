@@ -13,6 +13,7 @@ class QPushButton;
 namespace zv {
 
 class ExplanationDisplay;
+class ListenButton;
 class PositionDisplay;
 class QuestionPanel;
 class RecordSet;
@@ -89,6 +90,7 @@ private:
     QLabel* m_guess; // Label23: the letter chosen in the test
     SolutionDisplay* m_solution; // Label19, Label20
     ExplanationDisplay* m_explanation; // Command9 "Why?", Label24: below the design, after an answer
+    ListenButton* m_listen; // Command10: says the solved sentence, below "Why?", after an answer
     PositionDisplay* m_position; // Label30 / Label31: the row's position over the failed items
     RecordSource* m_failedItems; // Data1, over hiba1
 

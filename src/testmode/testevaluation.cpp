@@ -4,6 +4,8 @@
 
 #include "data/clock.h"
 #include "data/recordsource.h"
+#include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/clicklabel.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
@@ -19,6 +21,13 @@
 #include <cmath>
 
 namespace zv {
+
+namespace {
+
+constexpr LocalizedText scoreSaid {
+    u"%1 of %2, %3 %", u"%1 / %2, %3 %", u"%1 de %2, %3 %", u"%1 sur %2, %3 %"};
+
+} // namespace
 
 // The item on screen counts like any other, and the question source moves on so that the
 // next run does not begin on it.
@@ -55,6 +64,10 @@ void TestWindow::evaluateRun()
     m_run.scorePercent = std::nearbyint(m_run.correctCount * 100.0 / m_run.itemCount);
     m_fraction->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
     m_percentage->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
+    const QString score
+        = localized(scoreSaid).arg(m_run.correctCount).arg(m_run.itemCount).arg(int(m_run.scorePercent));
+    m_fraction->setAccessibleName(score);
+    announce(this, Topic::Score, score);
     keepTestResult(runPhase);
 }
 

@@ -74,6 +74,7 @@ void TestWindow::start()
     m_run.itemNumber = 1;
     m_failedItemsKept = 0;
     m_failedItemsUnwritable = false;
+    m_question->setItemTotal(m_run.sentenceCount > 0 ? std::optional(m_run.sentenceCount) : std::nullopt);
     m_question->setItemNumber(m_run.itemNumber);
     m_startButton->setText(uiText(3));
     // Without a delay the learner moves on; a timed run goes through Data1 in order.

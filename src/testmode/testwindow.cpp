@@ -8,6 +8,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
@@ -37,6 +38,8 @@ const QColor deepRed = bgrColor(0x00000040);
 // The captions of the Starting point items, fixed in every language.
 constexpr std::array<const char*, startingPointCount> startingPointCaptions {
     "&1", "&51", "&101", "&151", "&201", "&251", "&301"};
+
+constexpr LocalizedText scorePanelName {u"Score", u"Eredmény", u"Puntuación", u"Score"};
 
 } // namespace
 
@@ -130,7 +133,7 @@ void TestWindow::buildSettingsLabels()
 void TestWindow::buildScorePanel()
 {
     QWidget* client = clientArea();
-    m_scorePanel = new QFrame(client);
+    m_scorePanel = new GroupingFrame(client);
     m_scorePanel->setObjectName("Frame3D2");
     m_scorePanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
     paintRaisedPanel(m_scorePanel);
@@ -146,6 +149,7 @@ void TestWindow::buildScorePanel()
     m_reviewLink->setCursor(Qt::PointingHandCursor);
     // The only way to the review: Tab reaches it as it reaches the buttons.
     m_reviewLink->setFocusPolicy(Qt::StrongFocus);
+    m_reviewLink->setActsAsLink(true);
 }
 
 void TestWindow::buildMenus()
@@ -203,6 +207,9 @@ void TestWindow::localizeTestWindow()
     setAccessKeyCaption(m_delayCaption, uiText(36));
     setAccessKeyCaption(m_sentenceCountCaption, uiText(35));
     m_reviewLink->setText(uiText(83));
+    m_nextButton->setAccessibleName(localized(nextSentenceName));
+    m_randomNextButton->setAccessibleName(localized(nextRandomSentenceName));
+    m_scorePanel->setAccessibleName(localized(scorePanelName));
     localizeCaption();
 }
 

@@ -24,6 +24,7 @@ expected=(
   usr/bin/zvbank
   usr/lib/zelvano/zelvano
   usr/lib/zelvano/zv_data.mdb
+  usr/lib/zelvano/libzv_speech.so
   "usr/share/applications/$id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/zelvano.1.gz
@@ -40,6 +41,13 @@ desktop-file-validate "$dest/usr/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$dest/usr/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 appstreamcli validate --no-net --explain "$dest/usr/share/metainfo/$id.metainfo.xml"
 zcat "$dest/usr/share/man/man1/zelvano.1.gz" | grep -qF -- '\-\-version' || fail "the manual page lacks the options"
+
+# Speech is a module beside the program, loaded on its first use: the program itself links neither
+# espeak-ng nor Qt Multimedia, and the module finds both.
+installed=$dest/usr/lib/zelvano
+! ldd "$installed/zelvano" | grep -E "libespeak|Multimedia" || fail "the program links the speech libraries"
+ldd "$installed/libzv_speech.so" | grep -q libespeak-ng || fail "the speech module lacks espeak-ng"
+! ldd "$installed/libzv_speech.so" | grep "not found" || fail "the speech module misses a library"
 
 program=$dest/usr/bin/zelvano
 export QT_QPA_PLATFORM=offscreen
