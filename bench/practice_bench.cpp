@@ -152,6 +152,25 @@ void answerWithRecord(benchmark::State& state)
     }
 }
 
+// A level choice right after an answer was recorded, which wrote to the file the choice reads.
+void chooseLevelAfterAnswer(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)), 100000);
+    zv::Window* window = bench.open();
+    PracticeBench::trigger(window, "mnuNivelItem(3)");
+    PracticeBench::click(window, "Command3");
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PracticeBench::click(window, "Command2");
+        PracticeBench::click(window, "Option3D3");
+        PracticeBench::paint(window);
+        state.ResumeTiming();
+        PracticeBench::trigger(window, ++i % 2 ? "mnuNivelItem(1)" : "mnuNivelItem(3)");
+        PracticeBench::paint(window);
+    }
+}
+
 // The progress window over a record of 100,000 answers, painted.
 void openProgress(benchmark::State& state)
 {
@@ -178,6 +197,7 @@ BENCHMARK(chooseTopic)->Apply(banks);
 BENCHMARK(randomNext)->Apply(banks);
 BENCHMARK(repaintOnly)->Apply(banks);
 BENCHMARK(answerWithRecord)->Apply(banks);
+BENCHMARK(chooseLevelAfterAnswer)->Apply(banks);
 BENCHMARK(openProgress)->Apply(banks);
 
 } // namespace

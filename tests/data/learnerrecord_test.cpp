@@ -2,6 +2,7 @@
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/learnerrecord.h"
+#include "data/recordset.h"
 
 #include "support/datafile.h"
 
@@ -204,6 +205,26 @@ TEST(Clock, ATestClockStandsUntilReleased)
     EXPECT_EQ(currentTime(), recordStart);
     setCurrentTimeForTests({});
     EXPECT_GT(currentTime(), recordStart);
+}
+
+} // namespace
+
+namespace {
+
+// The windows read the question table once while the file is unchanged; an answer written
+// to the record leaves that read standing, a change of the question table does not.
+TEST(LearnerRecord, AnAnswerKeepsTheReadOfTheQuestionTable)
+{
+    const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10)});
+    const Connection connection = openConnection(file.path());
+    LearnerRecord record(connection);
+    record.record(answerAt(recordStart, 1, true)); // the first answer also makes the tables
+    const RecordSet read = RecordSet::open(connection, "test1", RecordSet::Type::Snapshot);
+    record.record(answerAt(recordStart.addSecs(10), 1, false));
+    EXPECT_EQ(&RecordSet::open(connection, "test1", RecordSet::Type::Snapshot).table(), &read.table());
+
+    execute(openConnection(file.path()), "UPDATE test1 SET mondat = 'Changed ...'");
+    EXPECT_NE(&RecordSet::open(connection, "test1", RecordSet::Type::Snapshot).table(), &read.table());
 }
 
 } // namespace
