@@ -30,7 +30,7 @@ namespace {
 constexpr LocalizedText topicsCaptionText {
     u"&Topics and levels", u"&Témák és szintek", u"&Temas y niveles", u"&Thèmes et niveaux"};
 constexpr LocalizedText testsCaptionText {
-    u"Tests &taken", u"Elvégzett &tesztek", u"Pruebas &realizadas", u"Tests &passés"};
+    u"Test&s taken", u"Elvégzett tes&ztek", u"Pruebas &realizadas", u"Tests &passés"};
 constexpr LocalizedText topicColumns[] {
     {u"Topic", u"Téma", u"Tema", u"Thème"},
     {u"Level", u"Szint", u"Nivel", u"Niveau"},
@@ -62,7 +62,7 @@ constexpr LocalizedText masteryDescription {
     u"%1: %2% mastered", u"%1: %2% elsajátítva", u"%1: %2% dominadas", u"%1 : %2 % maîtrisées"};
 constexpr LocalizedText exportCaption {u"&Export…", u"&Exportálás…", u"&Exportar…", u"&Exporter…"};
 constexpr LocalizedText forgetCaption {
-    u"&Forget my record…", u"A naplóm &törlése…", u"&Olvidar mi historial…", u"&Oublier mon historique…"};
+    u"&Forget my record…", u"A napló&m törlése…", u"&Olvidar mi historial…", u"&Oublier mon historique…"};
 constexpr LocalizedText closeCaption {u"&Close", u"&Bezár", u"&Cerrar", u"&Fermer"};
 constexpr LocalizedText notKeptText {
     u"Your answers are not being kept: the data file %1 cannot be written (%2).",
@@ -229,8 +229,9 @@ void ProgressWindow::load()
 void ProgressWindow::localizeProgressWindow()
 {
     localizeTasksMenu();
-    setAccessKeyCaption(m_topicsCaption, localized(topicsCaptionText));
-    setAccessKeyCaption(m_testsCaption, localized(testsCaptionText));
+    // Plain captions with "&": their access keys move the focus to the tables.
+    m_topicsCaption->setText(localized(topicsCaptionText));
+    m_testsCaption->setText(localized(testsCaptionText));
     setHeaders(m_topics, topicColumns);
     setHeaders(m_tests, testColumns);
     m_exportButton->setText(localized(exportCaption));

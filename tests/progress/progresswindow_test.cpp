@@ -5,7 +5,10 @@
 #include "progress/progresschart.h"
 
 #include <QFile>
+#include <QMenu>
+#include <QSet>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace zv;
 using namespace zv::testing;
@@ -84,6 +87,33 @@ TEST_F(ProgressWindowTest, SpeaksHungarian)
     Window* progress = open();
     EXPECT_EQ(progress->windowTitle(), QString::fromUtf8("Zelvano Hungarian  ----  Haladás"));
     EXPECT_EQ(table("testTable")->item(0, 1)->text(), "sorrendben");
+}
+
+// Alt and a letter reach each control, the menu bar's included, once in each language.
+TEST_F(ProgressWindowTest, EachAccessKeyLeadsToOneControl)
+{
+    for (int base : {englishBase, hungarianBase}) {
+        langBase = base;
+        Window* progress = open();
+        QStringList captions {progress->findChild<QMenu*>("mnuTasks")->title()};
+        for (const char* name : {"topicsCaption", "testsCaption"})
+            captions << child<QLabel>(progress, name)->text();
+        for (const char* name : {"dueButton", "exportButton", "forgetButton", "closeButton"})
+            captions << button(name)->text();
+        QString keys;
+        for (const QString& caption : captions) {
+            const qsizetype marker = caption.indexOf('&');
+            ASSERT_GE(marker, 0) << caption.toStdString();
+            keys += caption[marker + 1].toLower();
+        }
+        EXPECT_EQ(QSet<QChar>(keys.begin(), keys.end()).size(), keys.size()) << keys.toStdString();
+        progress->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+        QTest::keyClick(progress->focusWidget(), keys[1].toLatin1(), Qt::AltModifier);
+        EXPECT_EQ(progress->focusWidget(), table("topicTable")) << "the caption's key leads to its table";
+        windowRegistry().destroyAll();
+        processEvents();
+    }
 }
 
 TEST_F(ProgressWindowTest, IsReachedFromTheMainWindowAndTheTasksMenus)
