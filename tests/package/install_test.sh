@@ -88,6 +88,26 @@ kill "$pid"
 wait "$pid" || true
 cmp "$dest/usr/lib/zelvano/zv_data.mdb" "$copy" || fail "the user's copy is not the shipped file"
 
+# A copy of an older bank, one sentence short, is brought up to the shipped bank at start,
+# and the copy as it was is kept beside it.
+zvbank=$dest/usr/bin/zvbank
+shipped=$dest/usr/lib/zelvano/zv_data.mdb
+"$zvbank" export "$shipped" "$work/shipped.tsv"
+sed '3d' "$work/shipped.tsv" >"$work/older.tsv"
+rm "$copy"
+"$zvbank" import --bank-version 0 "$work/older.tsv" "$copy" >/dev/null
+chown 65534 "$copy" 2>/dev/null || true
+"${as_learner[@]}" env HOME="$home" "$program" &
+pid=$!
+for _ in $(seq 100); do
+  "$zvbank" export "$copy" "$work/copy.tsv" 2>/dev/null && cmp -s "$work/shipped.tsv" "$work/copy.tsv" && break
+  sleep 0.1
+done
+kill "$pid"
+wait "$pid" || true
+cmp "$work/shipped.tsv" "$work/copy.tsv" || fail "the copy of an older bank was not brought up to date"
+[[ -e $copy.bank0.bak ]] || fail "the upgrade kept no backup of the copy"
+
 # A copy that cannot be made is said, naming both files, before the message box.
 locked=$work/locked
 mkdir -m 555 "$locked"
