@@ -1,8 +1,11 @@
+#include "bank/questionbank.h"
 #include "data/answerrecorder.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/learnerrecord.h"
 #include "data/recordset.h"
+#include "data/recordsource.h"
+#include "data/reshuffle.h"
 
 #include "support/datafile.h"
 
@@ -254,6 +257,24 @@ TEST(LearnerRecord, AKilledProgramLosesAtMostTheAnswerBeingRecorded)
     Statement check(openConnection(file.path()), "PRAGMA integrity_check");
     ASSERT_TRUE(check.step());
     EXPECT_EQ(check.column(0).toString(), "ok");
+}
+
+} // namespace
+
+namespace {
+
+// The record is the learner's: the bank's export and the reshuffle see only the sentences.
+TEST(LearnerRecord, TheBankExportAndTheReshuffleLeaveItAlone)
+{
+    const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10), sampleQuestion(2, 1, "1", "0", 20)});
+    const QByteArray before = questionBankText(readDataFileBank(file.path()));
+    LearnerRecord(openConnection(file.path())).record(answerAt(recordStart, 2, true));
+    EXPECT_EQ(questionBankText(readDataFileBank(file.path())), before);
+
+    RecordSource source {"test1", nullptr};
+    source.setDatabaseName(file.path());
+    EXPECT_EQ(reshuffleOrder(source).result, ReshuffleResult::Changed);
+    EXPECT_EQ(recordedAnswers(file.path()), QStringList {"2|practice|B|1"});
 }
 
 } // namespace
