@@ -316,7 +316,7 @@ void renderEditorWindow()
 }
 
 // Three weeks of answers to the first 150 sentences and a few tests, kept once, then the
-// progress window on that record.
+// progress window on that record, and the practice on its due items.
 void renderProgressWindow()
 {
     using namespace zv;
@@ -334,9 +334,16 @@ void renderProgressWindow()
         record.keepTest({now.addDays(-4), "timed", 30, 24, 80});
         record.keepTest({now.addDays(-1), "random", 20, 18, 90});
     }
+    // The practice window of the earlier pictures goes, so that the due items open a new one.
+    windowRegistry().unload(windows::spgyak);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Window* progress = show(windows::progress);
     save(progress, "Progress");
     saveMenu(progress, "mnuTasks", "Progress-tasks-menu");
+    click(progress, "dueButton");
+    Window* practice = windowRegistry().find(windows::spgyak);
+    click(practice, "Command3");
+    save(practice, "Spgyak-due-items");
 }
 
 void renderWindows(int base)

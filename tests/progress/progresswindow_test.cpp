@@ -143,6 +143,8 @@ TEST_F(ProgressWindowTest, PractisingTheDueItemsOpensThePracticeOnThem)
     EXPECT_EQ(child<QLabel>(practice, "Label21")->text(), "Due items (1)");
     click(practice, "Command3");
     EXPECT_EQ(child<QLabel>(practice, "Label13")->text(), " Sentence 2 ...");
+    EXPECT_FALSE(child<QLabel>(practice, "Label20")->isVisible()) << "no verdict before an answer";
+    EXPECT_FALSE(child<QLabel>(practice, "Label19")->isVisible());
 }
 
 TEST_F(ProgressWindowTest, ExportsTheRecordAsCsvAndReportsAFolderThatCannotBeWritten)
