@@ -10,7 +10,6 @@
 #include "support/datafile.h"
 
 #include <QBuffer>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -240,23 +239,14 @@ namespace {
 TEST(LearnerRecord, AKilledProgramLosesAtMostTheAnswerBeingRecorded)
 {
     const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10)});
-    QProcess helper;
-    helper.start(ZV_RECORD_HELPER, {file.path(), "3"});
-    ASSERT_TRUE(helper.waitForStarted());
-    while (!helper.canReadLine())
-        ASSERT_TRUE(helper.waitForReadyRead(60000)) << helper.readAllStandardError().toStdString();
-    ASSERT_EQ(helper.readLine(), "inside\n");
-    helper.kill();
-    ASSERT_TRUE(helper.waitForFinished());
+    killInside(ZV_RECORD_HELPER, {file.path(), "3"});
 
     EXPECT_EQ(recordedAnswers(file.path()), (QStringList {"1|test|B|1", "1|test|B|1", "1|test|B|1"}));
     LearnerRecord record(openConnection(file.path()));
     ASSERT_EQ(record.boxes().size(), 1u);
     EXPECT_EQ(record.boxes()[0].box, 4);
     EXPECT_EQ(record.progress(QDateTime::currentDateTimeUtc()).byTopic[0][0].recentAnswers, 3);
-    Statement check(openConnection(file.path()), "PRAGMA integrity_check");
-    ASSERT_TRUE(check.step());
-    EXPECT_EQ(check.column(0).toString(), "ok");
+    EXPECT_TRUE(isIntact(file.path()));
 }
 
 } // namespace

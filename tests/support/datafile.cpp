@@ -4,6 +4,10 @@
 #include "data/records.h"
 #include "data/schema.h"
 
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
 namespace zv::testing {
 
 TestDataFile::TestDataFile(
@@ -55,6 +59,25 @@ std::vector<int> orderKeysIn(const QString& path)
 } // namespace zv::testing
 
 namespace zv::testing {
+
+void killInside(const QString& program, const QStringList& arguments)
+{
+    QProcess helper;
+    helper.start(program, arguments);
+    ASSERT_TRUE(helper.waitForStarted());
+    while (!helper.canReadLine())
+        ASSERT_TRUE(helper.waitForReadyRead(60000)) << helper.readAllStandardError().toStdString();
+    ASSERT_EQ(helper.readLine(), "inside\n");
+    helper.kill();
+    ASSERT_TRUE(helper.waitForFinished());
+    EXPECT_EQ(helper.exitStatus(), QProcess::CrashExit);
+}
+
+bool isIntact(const QString& path)
+{
+    Statement check(openConnection(path), "PRAGMA integrity_check");
+    return check.step() && check.column(0).toString() == QLatin1String("ok");
+}
 
 QStringList recordedAnswers(const QString& path)
 {

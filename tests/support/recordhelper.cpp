@@ -4,23 +4,10 @@
 
 #include "data/learnerrecord.h"
 
-#include <sqlite3.h>
-
-#include <unistd.h>
+#include "support/stopinside.h"
 
 #include <cstdio>
-
-namespace {
-
-void signalAndWait(sqlite3_context*, int, sqlite3_value**)
-{
-    std::fputs("inside\n", stdout);
-    std::fflush(stdout);
-    for (;;)
-        pause();
-}
-
-} // namespace
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -34,8 +21,7 @@ int main(int argc, char** argv)
     const int answers = std::atoi(argv[2]);
     for (int answer = 0; answer < answers; ++answer)
         record.record({start.addSecs(answer), 1, zv::AnswerMode::Test, QChar('B'), true});
-    sqlite3_create_function(
-        connection.get(), "signal_and_wait", 0, SQLITE_UTF8, nullptr, signalAndWait, nullptr, nullptr);
+    zv::testing::addStopInside(connection.get());
     // A temporary trigger lives in this connection alone and is no part of the file.
     zv::execute(connection,
         "CREATE TEMP TRIGGER stop_inside BEFORE UPDATE ON doboz BEGIN SELECT signal_and_wait(); END");
