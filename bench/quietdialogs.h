@@ -4,7 +4,7 @@
 
 // Stands in for the modal boxes while it lives, so that nothing waits for a
 // click: messages are dropped, an input box is answered with `answer`, a
-// question with its first answer, the font chooser is cancelled.
+// question with its first answer, the font chooser and the save dialog are cancelled.
 class QuietDialogs : public zv::Dialogs {
 public:
     QuietDialogs() { zv::setDialogs(this); }
@@ -22,6 +22,10 @@ public:
         return true;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 
     QString answer;
 };

@@ -1,5 +1,6 @@
 #include "data/datafilecheck.h"
 
+#include "data/copyupgrade.h"
 #include "data/recordset.h"
 #include "data/texttable.h"
 
@@ -172,13 +173,17 @@ QString dataFileErrorText(const StoreError& error)
 {
     // The engine's own words, in English, follow the program's sentence.
     const auto withCause = [&error](const QString& sentence) { return withEngineWords(sentence, error); };
+    QString text;
     switch (error.kind()) {
     case StoreError::Kind::CannotOpen:
-        return withCause(uiText(cannotOpenText).arg(error.file()));
+        text = withCause(uiText(cannotOpenText).arg(error.file()));
+        break;
     case StoreError::Kind::NotADataFile:
-        return uiText(notADataFileText).arg(error.file(), error.cause());
+        text = uiText(notADataFileText).arg(error.file(), error.cause());
+        break;
     case StoreError::Kind::Damaged:
-        return withCause(localized(damagedText).arg(error.file()));
+        text = withCause(localized(damagedText).arg(error.file()));
+        break;
     case StoreError::Kind::DiskFull:
         return withCause(localized(diskFullText).arg(error.file()));
     case StoreError::Kind::ReadOnly:
@@ -191,6 +196,8 @@ QString dataFileErrorText(const StoreError& error)
         return error.file().isEmpty() ? error.message()
                                       : withCause(localized(fileErrorText).arg(error.file()));
     }
+    const QString advice = damagedCopyAdvice(dataFilePlace(), error.file());
+    return advice.isEmpty() ? text : text + "\n\n" + advice;
 }
 
 } // namespace zv

@@ -94,8 +94,7 @@ void deleteAllFailedItems(const Connection& connection)
         erase.bind(1, *placeholder);
         erase.step();
     } else {
-        // With a WHERE, so that SQLite reports each deleted row (see sqlite.cpp).
-        execute(connection, "DELETE FROM hiba1 WHERE rowid IS NOT NULL");
+        execute(connection, "DELETE FROM hiba1");
         restorePlaceholder(connection);
     }
     transaction.commit();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <unordered_map>
 
 namespace zv {
 
@@ -665,6 +666,23 @@ RecordSet RecordSet::snapshot() const
         result.sortRows(fieldIndex(sortWords[0]), descending);
     }
     return result;
+}
+
+RecordSet RecordSet::inOrderOf(const QString& field, const std::vector<int>& keys) const
+{
+    const int index = fieldIndex(field);
+    std::unordered_map<qint64, int> rowOfKey;
+    for (const int row : m_rows) {
+        const QVariant value = PackedRows::field(*(*m_store)[row], index).toVariant();
+        if (!value.isNull())
+            rowOfKey.try_emplace(value.toLongLong(), row);
+    }
+    std::vector<int> rows;
+    for (const int key : keys) {
+        if (const auto found = rowOfKey.find(key); found != rowOfKey.end())
+            rows.push_back(found->second);
+    }
+    return RecordSet(Type::Snapshot, m_connection, m_source, m_store, std::move(rows), false);
 }
 
 } // namespace zv

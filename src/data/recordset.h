@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -103,6 +104,9 @@ public:
     QString sort() const { return m_sort; }
     QString filter() const { return m_filter; }
     RecordSet snapshot() const; // this set's rows, filtered then sorted, at the first row
+    // A snapshot of this set's rows whose whole-number `field` holds one of `keys`, in the
+    // order of the keys: for each key its first row, none for a key that no row holds.
+    RecordSet inOrderOf(const QString& field, const std::vector<int>& keys) const;
 
     // Whether both sets hold rows of one read of the table.
     bool sharesReadWith(const RecordSet& other) const { return m_source == other.m_source; }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The pre-update hook is declared only where SQLite is built with it, as Debian's is.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -71,9 +73,10 @@ struct PendingWrites {
     std::optional<quint32> committingFrom;
 };
 
-// SQLite reports every row written, except those of a DELETE without WHERE
-// (which erases the table at once): the program always deletes rows by a WHERE.
-void countRowWrite(void* data, int, const char*, const char* table, sqlite3_int64)
+// SQLite reports every row about to be written; while this hook is set, it also
+// deletes the rows of a DELETE without WHERE one by one instead of erasing the
+// table at once unreported.
+void countRowWrite(void* data, sqlite3*, int, const char*, const char* table, sqlite3_int64, sqlite3_int64)
 {
     auto* pending = static_cast<PendingWrites*>(data);
     // The first write of a transaction: a commit before it has landed, since none rolled it back.
@@ -125,7 +128,7 @@ Connection wrap(sqlite3* handle)
     auto* pending = new PendingWrites;
     if (const char* name = sqlite3_db_filename(handle, "main"))
         pending->file = QString::fromUtf8(name);
-    sqlite3_update_hook(handle, countRowWrite, pending);
+    sqlite3_preupdate_hook(handle, countRowWrite, pending);
     sqlite3_commit_hook(handle, accountForCommit, pending);
     sqlite3_rollback_hook(handle, forgetRolledBack, pending);
     return Connection(handle, [pending](sqlite3* h) {

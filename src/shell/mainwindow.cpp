@@ -10,12 +10,14 @@
 #include "data/reshuffle.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
+#include "shell/taskwindow.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -47,6 +49,8 @@ QRadioButton* optionButton(QFrame* frame, const char* name, int top)
 }
 
 // A focused button takes Enter itself; elsewhere Enter means OK.
+constexpr LocalizedText taskFrameName {u"Tasks", u"Feladatok", u"Tareas", u"Tâches"};
+
 QPushButton* commandButton(QWidget* parent, const char* name, int left)
 {
     return designButton(parent, name, twipsRect(left, 4050, 1575, 555));
@@ -56,7 +60,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, int left)
 
 MainWindow::MainWindow()
     : Window(designName)
-    , m_taskFrame(new QFrame(clientArea()))
+    , m_taskFrame(new GroupingFrame(clientArea()))
     , m_tasksCaption(new QLabel(m_taskFrame))
     , m_practiceOption(optionButton(m_taskFrame, "practice", 1140))
     , m_testOption(optionButton(m_taskFrame, "test", 2040))
@@ -71,6 +75,7 @@ MainWindow::MainWindow()
           m_languageMenu->addAction(QString::fromUtf16(u"E&spańol"))}
     , m_howToItem(m_helpMenu->addAction(QString()))
     , m_aboutItem(m_helpMenu->addAction(QString()))
+    , m_progressItem(menuBar()->addAction(QString()))
     , m_questions(new RecordSource("test1", this))
 {
     setWindowTitle("ZELVANO HUNGARIAN");
@@ -90,6 +95,7 @@ MainWindow::MainWindow()
     m_okButton->setDefault(true);
 
     m_reorderLabel->setObjectName("change");
+    m_reorderLabel->setActsAsLink(true);
     m_reorderLabel->setGeometry(twipsRect(240, 4800, 4620, 600));
     m_reorderLabel->setFont(designFont("MS Sans Serif", 9.75, true));
     m_reorderLabel->setAlignment(Qt::AlignCenter);
@@ -107,6 +113,7 @@ MainWindow::MainWindow()
     }
     m_howToItem->setObjectName("mnuhow");
     m_aboutItem->setObjectName("mnuabout");
+    m_progressItem->setObjectName("mnuprogress");
     m_questions->setObjectName("Data1");
     setClientSize(twipsSize(5100, 5850));
 
@@ -116,6 +123,7 @@ MainWindow::MainWindow()
         connect(m_languageItems[i], &QAction::triggered, this, [this, i] { chooseWorkingLanguage(int(i)); });
     connect(m_howToItem, &QAction::triggered, this, &MainWindow::showHowTo);
     connect(m_aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_progressItem, &QAction::triggered, this, [this] { emit moveRequested(Move::ToProgress); });
     connect(m_reorderLabel, &ClickLabel::clicked, this, &MainWindow::changeOrder);
 }
 
@@ -136,6 +144,7 @@ void MainWindow::localizeMainWindow()
 {
     setAccessKeyCaption(m_tasksCaption, uiText(60));
     sizeToText(m_tasksCaption);
+    m_taskFrame->setAccessibleName(localized(taskFrameName));
     m_practiceOption->setText(uiText(31));
     m_testOption->setText(uiText(32));
     m_databaseOption->setText(uiText(33));
@@ -146,6 +155,7 @@ void MainWindow::localizeMainWindow()
     m_languageMenu->setTitle(uiText(28));
     m_howToItem->setText(uiText(29));
     m_aboutItem->setText(uiText(30));
+    m_progressItem->setText(progressEntryCaption());
 }
 
 void MainWindow::checkWorkingLanguage(int index)

@@ -2,6 +2,7 @@
 
 #include "data/datafilecheck.h"
 #include "data/recordsource.h"
+#include "shell/accessibility.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
 
@@ -19,6 +20,7 @@ Window::Window(const char* designName)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_client(new QWidget(this))
 {
+    installAccessibleInterfaces();
     setObjectName(designName);
     m_client->setObjectName("clientArea");
     auto* layout = new QVBoxLayout(this);

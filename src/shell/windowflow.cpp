@@ -6,6 +6,8 @@
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
+#include <QAction>
+
 namespace zv {
 
 WindowFlow::WindowFlow(WindowRegistry& registry)
@@ -54,6 +56,14 @@ void WindowFlow::carryOut(Window& from, Move move)
     case Move::ToEditor: // Mainform's OK; Tasks ▸ Database in Spgyak and Sptest
         handOver(from, windows::form1);
         return;
+    case Move::ToProgress: // Mainform's Progress; Tasks ▸ Progress in the task windows
+        handOver(from, windows::progress);
+        return;
+    case Move::ToDuePractice: // Progress, dueButton: practice on the items due, as its Settings menu selects
+                              // them
+        if (auto* due = handOver(from, windows::spgyak)->findChild<QAction*>("mnuDue"))
+            due->trigger();
+        return;
     case Move::ShowHowTo: // Mainform, Help ▸ mnuhow
         m_registry.show(windows::form3);
         return;
@@ -92,10 +102,11 @@ void WindowFlow::carryOut(Window& from, Move move)
     }
 }
 
-void WindowFlow::handOver(Window& from, const char* next)
+Window* WindowFlow::handOver(Window& from, const char* next)
 {
-    m_registry.show(next);
+    Window* shown = m_registry.show(next);
     m_registry.unload(from.objectName());
+    return shown;
 }
 
 } // namespace zv

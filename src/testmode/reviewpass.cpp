@@ -31,7 +31,7 @@ constexpr LocalizedText noFailedItemsText {
 void ReviewWindow::start()
 {
     showPhase(Phase::Reviewing);
-    showFocus(m_firstButton);
+    showFocus(m_browser->firstButton());
     m_question->clearChoice();
     try {
         m_failedItems->refresh();
@@ -53,9 +53,11 @@ void ReviewWindow::start()
         }
         return;
     }
+    const int itemCount = int(m_pass->failedItems.items.size());
     m_pass->itemNumber = 1;
+    m_question->setItemTotal(itemCount);
     m_question->setItemNumber(m_pass->itemNumber);
-    m_position->setSize(int(m_pass->failedItems.items.size()));
+    m_position->setSize(itemCount);
     m_position->setVisible(true);
     showReviewPosition();
 }
@@ -102,57 +104,40 @@ void ReviewWindow::moveToFirstItem(RecordSet& rows) const
         rows.moveNext();
 }
 
-void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
+// With no failed item there is nothing to browse.
+bool ReviewWindow::stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows) const
 {
-    try {
-        RecordSet& rows = m_failedItems->recordset();
-        if (!m_pass || m_pass->failedItems.items.empty() || !move(rows))
-            return;
-    } catch (const StoreError&) {
-        return;
-    }
-    // The solution stays as it is: if it is on show, it is now the new row's.
-    m_question->hideVerdict();
-    m_question->clearChoice();
-    showFocus(m_firstButton);
-    showReviewPosition();
-}
-
-void ReviewWindow::moveToFirst()
-{
-    browse([this](RecordSet& rows) {
+    if (!m_pass || m_pass->failedItems.items.empty())
+        return false;
+    switch (step) {
+    case RecordBrowser::Step::First:
         moveToFirstItem(rows);
         return true;
-    });
-}
-
-void ReviewWindow::moveToPrevious()
-{
-    browse([this](RecordSet& rows) {
-        // Never back onto the placeholder, nor before the first item.
+    case RecordBrowser::Step::Previous:
+        // Never back onto the placeholder, nor before the first failed item.
         if (!rows.eof() && rows.absolutePosition() <= m_pass->failedItems.firstPosition)
             return false;
         rows.movePrevious();
         return true;
-    });
-}
-
-void ReviewWindow::moveToNext()
-{
-    browse([](RecordSet& rows) {
+    case RecordBrowser::Step::Next:
         if (rows.eof() || rows.absolutePosition() >= rows.recordCount() - 1)
             return false;
         rows.moveNext();
         return true;
-    });
-}
-
-void ReviewWindow::moveToLast()
-{
-    browse([](RecordSet& rows) {
+    case RecordBrowser::Step::Last:
         rows.moveLast();
         return true;
-    });
+    }
+    return false;
+}
+
+// The solution stays as it is: if it is on show, it is now the new row's.
+void ReviewWindow::followBrowsing()
+{
+    m_question->hideVerdict();
+    m_question->clearChoice();
+    showFocus(m_browser->firstButton());
+    showReviewPosition();
 }
 
 } // namespace zv

@@ -5,6 +5,9 @@
 #include "data/schema.h"
 
 #include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
 
 namespace zv::testing {
 
@@ -86,6 +89,36 @@ QString damagedFileTextInHungarian(const QString& path)
 void truncateFile(const QString& path, qint64 size)
 {
     QFile(path).resize(size);
+}
+
+void killInside(const QString& program, const QStringList& arguments)
+{
+    QProcess helper;
+    helper.start(program, arguments);
+    ASSERT_TRUE(helper.waitForStarted());
+    while (!helper.canReadLine())
+        ASSERT_TRUE(helper.waitForReadyRead(60000)) << helper.readAllStandardError().toStdString();
+    ASSERT_EQ(helper.readLine(), "inside\n");
+    helper.kill();
+    ASSERT_TRUE(helper.waitForFinished());
+    EXPECT_EQ(helper.exitStatus(), QProcess::CrashExit);
+}
+
+bool isIntact(const QString& path)
+{
+    Statement check(openConnection(path), "PRAGMA integrity_check");
+    return check.step() && check.column(0).toString() == QLatin1String("ok");
+}
+
+QStringList recordedAnswers(const QString& path)
+{
+    Statement read(openConnection(path), "SELECT sorszam, mod, betu, jo FROM valasz ORDER BY rowid");
+    QStringList answers;
+    while (read.step())
+        answers << QStringLiteral("%1|%2|%3|%4")
+                       .arg(read.column(0).toString(), read.column(1).toString(), read.column(2).toString(),
+                           read.column(3).toString());
+    return answers;
 }
 
 } // namespace zv::testing

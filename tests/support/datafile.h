@@ -3,6 +3,7 @@
 #include "data/records.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -43,5 +44,15 @@ QString damagedFileTextInHungarian(const QString& path);
 
 // Cuts the file down to `size` bytes, as a copy broken off does.
 void truncateFile(const QString& path, qint64 size);
+
+// Starts a helper that stops inside a write (support/stopinside.h), waits until it is there and
+// kills it; fails the test when it never gets there.
+void killInside(const QString& program, const QStringList& arguments);
+
+// Whether SQLite finds the file whole.
+bool isIntact(const QString& path);
+
+// The answers in the file's learner's record, oldest first, each "sorszam|mode|letter|right".
+QStringList recordedAnswers(const QString& path);
 
 } // namespace zv::testing
