@@ -129,9 +129,12 @@ void checkDataFile(const Connection& connection, const QString& path)
     // without its schema being read.
     static QString passedFile;
     static FileVersion passedVersion;
+    static quint64 passedSchemaChanges = 0;
     const QString file = fileName(connection);
     const FileVersion version = fileVersion(connection);
-    if (!file.isEmpty() && file == passedFile && version == passedVersion)
+    const quint64 schemaChanges = ownSchemaChanges();
+    if (!file.isEmpty() && file == passedFile && version == passedVersion
+        && schemaChanges == passedSchemaChanges)
         return;
 
     QStringList missing;
@@ -150,6 +153,7 @@ void checkDataFile(const Connection& connection, const QString& path)
     if (missing.isEmpty()) {
         passedFile = file;
         passedVersion = version;
+        passedSchemaChanges = schemaChanges;
         return;
     }
     const QString cause = missing.join(", ");

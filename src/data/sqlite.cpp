@@ -35,6 +35,8 @@ std::map<QString, FileChanges>& fileChanges()
     return changes;
 }
 
+quint64 schemaStatements = 0;
+
 // The rows this program wrote, by table name in lower case, whatever the file.
 std::map<std::string, quint64>& tableWrites()
 {
@@ -68,23 +70,71 @@ std::optional<quint32> changeCounter(const QString& file)
 // A connection's writes in the transaction under way, kept by its hooks.
 struct PendingWrites {
     QString file;
-    std::set<std::string> tables;
-    // The counter a commit of these writes started from, until it is known to have landed.
+    std::set<std::string> tables; // written, or made
+    // A table, index, view or trigger dropped or altered, or a view or trigger made: any
+    // read may be stale, and the file may no longer be a data file.
+    bool schemaChanged = false;
+    // The counter this connection's last commit of writes started from, until its next write.
     std::optional<quint32> committingFrom;
 };
+
+void noteWrite(PendingWrites& pending, const char* table)
+{
+    // The first write of a transaction: the commit before it is past.
+    if (pending.tables.empty())
+        pending.committingFrom.reset();
+    const std::string name = lowerCase(table);
+    ++tableWrites()[name];
+    pending.tables.insert(name);
+}
 
 // SQLite reports every row about to be written; while this hook is set, it also
 // deletes the rows of a DELETE without WHERE one by one instead of erasing the
 // table at once unreported.
 void countRowWrite(void* data, sqlite3*, int, const char*, const char* table, sqlite3_int64, sqlite3_int64)
 {
-    auto* pending = static_cast<PendingWrites*>(data);
-    // The first write of a transaction: a commit before it has landed, since none rolled it back.
-    if (pending->tables.empty())
-        pending->committingFrom.reset();
-    const std::string name = lowerCase(table);
-    ++tableWrites()[name];
-    pending->tables.insert(name);
+    noteWrite(*static_cast<PendingWrites*>(data), table);
+}
+
+// Watches the statements as they are prepared (and lets every one through): a table or
+// index this program makes changes no table that was read, as the learner's record's
+// first answer makes its tables; anything else that changes the schema may change any.
+int watchSchema(void* data, int action, const char* first, const char* second, const char*, const char*)
+{
+    auto& pending = *static_cast<PendingWrites*>(data);
+    switch (action) {
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_TABLE:
+        ++schemaStatements;
+        noteWrite(pending, first);
+        break;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TEMP_INDEX:
+        ++schemaStatements;
+        noteWrite(pending, second);
+        break;
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_TRIGGER:
+    case SQLITE_DROP_TEMP_VIEW:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_VTABLE:
+        ++schemaStatements;
+        pending.schemaChanged = true;
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
 }
 
 // Holds the write lock, so no other program can commit between the look at the
@@ -93,7 +143,9 @@ int accountForCommit(void* data)
 {
     auto* pending = static_cast<PendingWrites*>(data);
     pending->committingFrom.reset();
-    if (!pending->tables.empty() && !pending->file.isEmpty()) {
+    if (pending->schemaChanged && !pending->file.isEmpty()) {
+        ++fileChanges()[pending->file].foreign;
+    } else if (!pending->tables.empty() && !pending->file.isEmpty()) {
         FileChanges& changes = fileChanges()[pending->file];
         const std::optional<quint32> before = changeCounter(pending->file);
         if (!before || before != changes.counter)
@@ -105,20 +157,24 @@ int accountForCommit(void* data)
             ++tableWrites()[table];
     }
     pending->tables.clear();
+    pending->schemaChanged = false;
     return 0;
 }
 
 void forgetRolledBack(void* data)
 {
     auto* pending = static_cast<PendingWrites*>(data);
-    if (pending->committingFrom) {
-        // A commit that did not land leaves the counter where it was; what follows is not this program's.
+    // With the file still where this connection's last commit started, that commit did not
+    // land: what follows it is not this program's. (A statement that SQLite runs again
+    // after a change of the schema rolls back a transaction that wrote nothing.)
+    if (pending->committingFrom && changeCounter(pending->file) == pending->committingFrom) {
         FileChanges& changes = fileChanges()[pending->file];
         changes.counter = pending->committingFrom;
         ++changes.foreign;
     }
     pending->committingFrom.reset();
     pending->tables.clear();
+    pending->schemaChanged = false;
 }
 
 Connection wrap(sqlite3* handle)
@@ -131,6 +187,7 @@ Connection wrap(sqlite3* handle)
     sqlite3_preupdate_hook(handle, countRowWrite, pending);
     sqlite3_commit_hook(handle, accountForCommit, pending);
     sqlite3_rollback_hook(handle, forgetRolledBack, pending);
+    sqlite3_set_authorizer(handle, watchSchema, pending);
     return Connection(handle, [pending](sqlite3* h) {
         // Closing with a transaction open rolls it back without the hook.
         if (!sqlite3_get_autocommit(h))
@@ -218,6 +275,11 @@ FileVersion fileVersion(const Connection& connection)
 TableVersion tableVersion(const Connection& connection, const QString& table)
 {
     return {fileVersion(connection), tableWrites()[table.toLower().toStdString()]};
+}
+
+quint64 ownSchemaChanges()
+{
+    return schemaStatements;
 }
 
 bool isAutocommit(const Connection& connection)

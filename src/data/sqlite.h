@@ -42,6 +42,10 @@ struct TableVersion {
 };
 TableVersion tableVersion(const Connection& connection, const QString& table);
 
+// How many statements that make or change a table, index, view or trigger this program's
+// connections have prepared: a schema looked at before is unchanged while this stays.
+quint64 ownSchemaChanges();
+
 // Whether the connection is outside a transaction, so that its writes are committed.
 bool isAutocommit(const Connection& connection);
 

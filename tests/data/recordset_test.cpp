@@ -333,10 +333,17 @@ TEST_F(RecordStore, ATableIsReadAgainOnlyWhenItMayHaveChanged)
     insertFailedItems(openConnection(file.path()), {item});
     EXPECT_TRUE(db.openSnapshot("test1").sharesReadWith(first)) << "writes to hiba1 keep the read of test1";
     EXPECT_EQ(db.openSnapshot("hiba1").recordCount(), 3);
+    execute(openConnection(file.path()), "CREATE TABLE valasz (sorszam INTEGER)");
+    EXPECT_TRUE(db.openSnapshot("test1").sharesReadWith(first)) << "a table made keeps it too";
+    // SQLite prepares the set's write again for the new schema, which rolls back an attempt.
+    failedItems.addNew();
+    failedItems.setValue("hiba", "D");
+    failedItems.update();
+    EXPECT_TRUE(db.openSnapshot("test1").sharesReadWith(first));
 
     writeAsAnotherProgram(file.path(), "INSERT INTO hiba1 (hiba) VALUES ('C')");
     EXPECT_FALSE(db.openSnapshot("test1").sharesReadWith(first));
-    EXPECT_EQ(db.openSnapshot("hiba1").recordCount(), 4);
+    EXPECT_EQ(db.openSnapshot("hiba1").recordCount(), 5);
 }
 
 // After a set's own write its rows are the table's read; a set that read the table before
