@@ -71,6 +71,9 @@ TestWindow::TestWindow()
     m_questions = new RecordSource("test1", this);
     m_questions->setObjectName("Data1");
     m_questions->setReadOnly(true);
+    // In the presentation order, as practice shows it: the starting points and the ordered and
+    // timed runs follow the order that the reshuffle changes.
+    m_questions->setSort("sorrend2");
     // The item on show is Data1's current record until a random draw replaces it.
     m_questions->bindRow([this](const RecordSet& row) {
         m_question->showItem(ShownItem::ofQuestion(row), QuestionPanel::Texts::AsStored);
