@@ -119,4 +119,10 @@ void PracticeWindow::hideSolutionAndVerdict()
     m_question->hideVerdict();
 }
 
+void PracticeWindow::clearAnswer()
+{
+    m_question->clearChoice();
+    hideSolutionAndVerdict();
+}
+
 } // namespace zv

@@ -33,9 +33,4 @@ void SolutionDisplay::setVisible(bool visible)
     m_text->setVisible(visible);
 }
 
-void SolutionDisplay::hideLetter()
-{
-    m_letter->hide();
-}
-
 } // namespace zv
