@@ -17,7 +17,6 @@ enum class Move {
     CloseHowTo, // the how-to window's OK
     ShowAbout, // Help ▸ About...
     ExitProgram, // the main window's EXIT
-    CloseTest, // the test window's Close
     OpenReview, // the test window's link to the failed items
     CloseReview, // the review's Close
 };

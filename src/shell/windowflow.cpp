@@ -45,10 +45,6 @@ void WindowFlow::carryOut(Window& from, Move move)
         handOver(from, windows::spgyak);
         return;
     case Move::ToTest: // Mainform's OK; Tasks ▸ Test in Spgyak and Form1
-        // From another task the review steps aside first, created hidden if it does not
-        // exist; the main window leaves it as it is.
-        if (from.objectName() != QLatin1String(windows::mainform))
-            m_registry.hide(windows::hibatst);
         handOver(from, windows::sptest);
         return;
     case Move::ToEditor: // Mainform's OK; Tasks ▸ Database in Spgyak and Sptest
@@ -69,14 +65,7 @@ void WindowFlow::carryOut(Window& from, Move move)
         m_registry.unload(windows::form3);
         return;
     case Move::ToMainWindow: // sobre's OK; Close and Tasks ▸ Zelvano in Spgyak, Sptest and Form1
-        // An open review stays open.
         handOver(from, windows::mainform);
-        return;
-    case Move::CloseTest: // Sptest, Command6 "&Close"
-        m_registry.show(windows::mainform);
-        // The review goes with the test window, and its unload handling clears the failed items.
-        m_registry.unload(windows::hibatst);
-        m_registry.unload(windows::sptest);
         return;
     case Move::OpenReview: { // Sptest, the link Label17: the review on top, the test window out of that layer
         Window* review = m_registry.show(windows::hibatst);
@@ -85,8 +74,8 @@ void WindowFlow::carryOut(Window& from, Move move)
         return;
     }
     case Move::CloseReview: // Hibatst, Command6 "&Close"
-        // The test window goes back on top, created hidden for it if it is gone.
-        makeTopmost(m_registry.ensure(windows::sptest));
+        // The test window goes back on top, with the keyboard.
+        makeTopmost(m_registry.show(windows::sptest));
         m_registry.unload(windows::hibatst);
         return;
     }
@@ -95,6 +84,10 @@ void WindowFlow::carryOut(Window& from, Move move)
 void WindowFlow::handOver(Window& from, const char* next)
 {
     m_registry.show(next);
+    // The review never stays behind without its test window: however the test window is left,
+    // the review goes with it, and its unload handling clears the failed items.
+    if (from.objectName() == QLatin1String(windows::sptest))
+        m_registry.unload(windows::hibatst);
     m_registry.unload(from.objectName());
 }
 

@@ -4,7 +4,6 @@
 
 #include "data/recordsource.h"
 #include "data/texttable.h"
-#include "shell/focus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 
@@ -30,7 +29,6 @@ constexpr LocalizedText noFailedItemsText {
 void ReviewWindow::start()
 {
     showPhase(Phase::Reviewing);
-    showFocus(m_firstButton);
     m_question->clearChoice();
     try {
         m_failedItems->refresh();
@@ -100,7 +98,7 @@ void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
     // The solution stays as it is: if it is on show, it is now the new row's.
     m_question->hideVerdict();
     m_question->clearChoice();
-    showFocus(m_firstButton);
+    focusNextButton();
     showReviewPosition();
 }
 

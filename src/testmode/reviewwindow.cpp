@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace zv {
 
@@ -66,13 +67,14 @@ ReviewWindow::ReviewWindow()
     m_explanation = new ExplanationDisplay(clientArea(), "Command9", "Label24", designHeight);
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
+    orderTabStops();
     connectControls();
     showPhase(Phase::Ready);
 }
 
-// Enter means First while the items are on show. Back in Ready the solution and the verdict
-// wait for the next pass, and so does the position display: past the last row there is no
-// position to show.
+// Enter moves on: to the next item while the items are on show, to a new pass between passes.
+// Back in Ready the solution and the verdict wait for the next pass, and so does the position
+// display: past the last row there is no position to show.
 void ReviewWindow::showPhase(Phase phase)
 {
     m_phase = phase;
@@ -80,14 +82,24 @@ void ReviewWindow::showPhase(Phase phase)
     for (QWidget* control : std::initializer_list<QWidget*> {m_firstButton, m_previousButton, m_nextButton,
              m_forwardButton, m_lastButton, m_solutionButton, m_guessCaption, m_guess})
         control->setVisible(reviewing);
-    m_firstButton->setDefault(reviewing);
+    m_nextButton->setDefault(reviewing);
     m_question->setAnswerPanelVisible(reviewing);
     m_question->setQuestionVisible(reviewing);
     m_startButton->setVisible(!reviewing);
+    showFocus(reviewing ? m_nextButton : m_startButton);
     if (!reviewing) {
         hideSolutionAndVerdict();
         m_position->setVisible(false);
     }
+}
+
+// The reading order: Start, the browsing bar, the answer, the button that moves on, Solution, Why?, Close.
+void ReviewWindow::orderTabStops()
+{
+    const auto& answers = m_question->answerButtons();
+    setReadingOrder({m_startButton, m_firstButton, m_previousButton, m_forwardButton, m_lastButton,
+        answers[0], answers[1], answers[2], answers[3], m_nextButton, m_solutionButton,
+        m_explanation->button(), m_closeButton});
 }
 
 void ReviewWindow::buildButtons()
@@ -125,7 +137,7 @@ void ReviewWindow::connectControls()
     connect(m_lastButton, &QPushButton::clicked, this, &ReviewWindow::moveToLast);
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
-    connect(m_explanation, &ExplanationDisplay::shown, this, [this] { showFocus(m_firstButton); });
+    connect(m_explanation, &ExplanationDisplay::shown, this, &ReviewWindow::focusNextButton);
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
@@ -186,13 +198,21 @@ void ReviewWindow::showVerdict()
     // The keys a to d answer also between passes, while no item is on show.
     if (m_phase == Phase::Reviewing)
         m_explanation->offer();
+    focusNextButton();
 }
 
 void ReviewWindow::showSolution()
 {
     m_solution->setVisible(true);
     m_explanation->offer();
-    showFocus(m_firstButton);
+    focusNextButton();
+}
+
+// So that Enter moves on to the next item, as it does after an answer in practice and test.
+void ReviewWindow::focusNextButton()
+{
+    if (m_phase == Phase::Reviewing)
+        showFocus(m_nextButton);
 }
 
 void ReviewWindow::hideSolutionAndVerdict()

@@ -53,6 +53,7 @@ private:
 
     void buildButtons();
     void buildLabels();
+    void orderTabStops();
     void connectControls();
     void localizeReviewWindow();
 
@@ -64,6 +65,7 @@ private:
     void nextItem();
     void showVerdict();
     void showSolution();
+    void focusNextButton();
     void endPass();
     void showReviewPosition();
     void hideSolutionAndVerdict();

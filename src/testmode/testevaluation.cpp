@@ -55,9 +55,11 @@ void TestWindow::evaluateRun()
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.
+// When the review closes, the keyboard is back on Restart.
 void TestWindow::openReview()
 {
     showPhase(Phase::Reviewing);
+    showFocus(m_startButton);
     emit moveRequested(Move::OpenReview);
 }
 

@@ -176,7 +176,7 @@ void TestWindow::buildMenus()
 
 void TestWindow::connectControls()
 {
-    connect(m_closeButton, &QPushButton::clicked, this, &TestWindow::closeTest);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_startButton, &QPushButton::clicked, this, &TestWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &TestWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &TestWindow::nextAtRandom);
@@ -221,11 +221,6 @@ void TestWindow::localizeTestWindow()
 void TestWindow::previewKey(QKeyEvent* event)
 {
     m_question->previewKey(event);
-}
-
-void TestWindow::closeTest()
-{
-    emit moveRequested(Move::CloseTest);
 }
 
 void TestWindow::unloadHandling()

@@ -52,7 +52,7 @@ public:
 protected:
     void load() override;
     void unloadHandling() override;
-    void closeRequested() override { closeTest(); }
+    void closeRequested() override { leaveFor(Move::ToMainWindow); }
     void previewKey(QKeyEvent* event) override;
 
 private:
@@ -78,8 +78,6 @@ private:
     void orderTabStops();
     void connectControls();
     void localizeTestWindow();
-    // Close: back to the main window, taking the review window with it.
-    void closeTest();
 
     // Settings.
     void chooseSentenceCount(int item);

@@ -115,7 +115,6 @@ TEST_F(EditorWindowTest, EveryWayOutShowsItsWindowAndUnloadsTheEditor)
             const bool closeButton = qstrcmp(control, "Command2") == 0;
             if (closeButton && !started)
                 continue; // Start shows Close
-            windowRegistry().show(windows::hibatst);
             if (started)
                 openAndStart();
             else
@@ -128,8 +127,6 @@ TEST_F(EditorWindowTest, EveryWayOutShowsItsWindowAndUnloadsTheEditor)
             EXPECT_EQ(window(windows::form1), nullptr) << control;
             ASSERT_NE(window(target), nullptr) << control;
             EXPECT_TRUE(window(target)->isVisible()) << control;
-            EXPECT_EQ(window(windows::hibatst)->isVisible(), target != windows::sptest)
-                << control << ": only a move into the test window hides the review";
             windowRegistry().destroyAll();
             processEvents();
         }

@@ -125,7 +125,7 @@ TEST_F(TestWindowTest, CloseReturnsToTheMainWindowAndUnloadsTheReview)
     EXPECT_EQ(window(windows::sptest), nullptr);
 }
 
-TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
+TEST_F(TestWindowTest, TheTasksMenuTakesTheReviewWithIt)
 {
     const std::pair<const char*, const char*> ways[]
         = {{"mnuZelvano", windows::mainform}, {"mnuPractice", windows::spgyak}};
@@ -133,6 +133,7 @@ TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
         SCOPED_TRACE(entry);
         windowRegistry().destroyAll();
         processEvents();
+        reviewUnloaded = false;
         open();
         openReviewFromTheScore();
         choose(entry);
@@ -141,9 +142,8 @@ TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
         EXPECT_EQ(window(windows::sptest), nullptr);
         ASSERT_NE(window(next), nullptr);
         EXPECT_TRUE(window(next)->isVisible());
-        ASSERT_NE(window(windows::hibatst), nullptr);
-        EXPECT_TRUE(window(windows::hibatst)->isVisible());
-        EXPECT_FALSE(reviewUnloaded);
+        EXPECT_EQ(window(windows::hibatst), nullptr) << "the review stays behind without its test window";
+        EXPECT_TRUE(reviewUnloaded) << "its unload handling decides what happens to the failed items";
     }
 }
 
