@@ -10,6 +10,7 @@
 #include "shell/geometry.h"
 #include "shell/pictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -130,6 +131,20 @@ void LanguageWindow::load()
     centerOnScreen(this);
     makeTopmost(this);
     emit moveRequested(Move::ShowBackdrop);
+}
+
+void LanguageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        endProgram();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void LanguageWindow::endProgram()
+{
+    emit moveRequested(Move::ExitProgram);
 }
 
 void LanguageWindow::chooseLanguage(int base)

@@ -58,7 +58,7 @@ void WindowFlow::carryOut(Window& from, Move move)
         if (auto* about = qobject_cast<AboutWindow*>(m_registry.show(windows::sobre)))
             about->becomeAboutBox();
         return;
-    case Move::ExitProgram: // Mainform, Exi: no window's unload handling runs
+    case Move::ExitProgram: // Mainform, Exi; lang, Esc or its close: no window's unload handling runs
         m_registry.endProgram();
         return;
     case Move::CloseHowTo: // Form3, Command1 "OK"

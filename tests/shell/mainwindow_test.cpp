@@ -139,6 +139,25 @@ TEST_F(MainWindowTest, EnterPressesOkUnlessAnotherButtonHasTheFocus)
     EXPECT_EQ(window(windows::spgyak), nullptr) << "Enter on EXIT ends the program";
 }
 
+// Enter where the keyboard is after each action: on a task option it means OK.
+TEST_F(MainWindowTest, EnterOnATaskOptionPressesOk)
+{
+    const std::pair<const char*, const char*> cases[]
+        = {{"practice", windows::spgyak}, {"test", windows::sptest}};
+    for (const auto& [option, task] : cases) {
+        SCOPED_TRACE(option);
+        Window* main = openMainWindow();
+        selectOption(child<QRadioButton>(main, option));
+        ASSERT_EQ(main->focusWidget(), child<QRadioButton>(main, option));
+        pressKey(main, Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(window(windows::mainform), nullptr);
+        EXPECT_NE(window(task), nullptr);
+        windowRegistry().destroyAll();
+        processEvents();
+    }
+}
+
 TEST_F(MainWindowTest, ATaskThatReturnsFindsAFreshMainWindow)
 {
     Window* main = openMainWindow();

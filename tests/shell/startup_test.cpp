@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace zv::testing {
 namespace {
 
@@ -102,16 +104,32 @@ TEST_F(ShellWindows, AllButTheBackdropAreAlwaysOnTopAndNoneHasAControlBox)
     EXPECT_TRUE(window(windows::hatter)->windowState().testFlag(Qt::WindowMaximized));
 }
 
-TEST_F(ShellWindows, TheLanguageWindowAndTheBackdropStayWhenTheWindowManagerAsksThemToClose)
+TEST_F(ShellWindows, TheBackdropStaysWhenTheWindowManagerAsksItToClose)
 {
-    Window* lang = windowRegistry().show(windows::lang);
+    windowRegistry().show(windows::lang);
     Window* backdrop = window(windows::hatter);
-    lang->close();
     backdrop->close();
     processEvents();
-    EXPECT_EQ(window(windows::lang), lang);
-    EXPECT_TRUE(lang->isVisible()) << "the learner still has to choose a language";
     EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_NE(window(windows::lang), nullptr);
+}
+
+// Before a language is chosen, Esc and the title bar's close end the program, as EXIT does later.
+TEST_F(ShellWindows, TheLanguageWindowCanBeLeftByEscOrItsClose)
+{
+    const std::pair<const char*, std::function<void(Window*)>> ways[]
+        = {{"Esc", [](Window* lang) { QTest::keyClick(lang->focusWidget(), Qt::Key_Escape); }},
+            {"close", [](Window* lang) { lang->close(); }}};
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Window* lang = windowRegistry().show(windows::lang);
+        child<QPushButton>(lang, "Command1")->setFocus();
+        leave(lang);
+        processEvents();
+        EXPECT_EQ(window(windows::lang), nullptr);
+        EXPECT_EQ(window(windows::hatter), nullptr);
+        EXPECT_EQ(window(windows::sobre), nullptr) << "no language was chosen";
+    }
 }
 
 } // namespace
