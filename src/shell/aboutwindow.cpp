@@ -108,6 +108,7 @@ AboutWindow::AboutWindow()
     m_informationPicture->setGeometry(twipsRect(4980, 2130, 480, 480));
     m_informationPicture->setPixmap(questionPicture(m_informationPicture->size()));
     m_informationPicture->setCursor(Qt::PointingHandCursor);
+    m_informationPicture->setFocusPolicy(Qt::StrongFocus);
 
     m_okButton->setFont(designFont("MS Sans Serif", 12, true));
     m_okButton->hide();

@@ -50,15 +50,13 @@ void setTopmost(QWidget* window, bool topmost)
 {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
         return;
-    // Changing a window's flags hides it and forgets that its focus is shown; put it back as it was.
+    // Changing a window's flags hides it; put it back where it was.
     const bool visible = window->isVisible();
     const QPoint position = window->pos();
-    const bool focusShown = window->testAttribute(Qt::WA_KeyboardFocusChange);
     window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     window->move(position);
     if (visible)
         window->show();
-    window->setAttribute(Qt::WA_KeyboardFocusChange, focusShown);
 }
 
 } // namespace

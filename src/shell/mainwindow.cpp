@@ -97,6 +97,8 @@ MainWindow::MainWindow()
     // The text keeps clear of the border.
     m_reorderLabel->setMargin(twips(45));
     paintLabel(m_reorderLabel, bgrColor(0x00404040), Qt::white, true);
+    // It acts, so Tab reaches it, after EXIT, and Enter or Space clicks it.
+    m_reorderLabel->setFocusPolicy(Qt::StrongFocus);
 
     m_helpMenu->setObjectName("mnuhelp");
     m_languageMenu->setObjectName("mnuworklang");

@@ -127,6 +127,10 @@ void Window::showEvent(QShowEvent* event)
     // Qt writes the window manager's hints again whenever the flags change (as
     // entering the always-on-top layer does), so they are set at every show.
     removeControlBox(this);
+    // The focus frame tells the learner which control Enter presses, from the moment a
+    // window opens; styles draw it only in a window whose focus has moved by keyboard,
+    // which a change of the flags forgets.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget::showEvent(event);
 }
 

@@ -90,13 +90,9 @@ TEST_F(PracticeFocusTest, TabFollowsTheReadingOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
     // The answer panel is one stop, as option groups are; the arrow keys move inside it.
     child<QWidget>(practice(), "Option3D2")->setFocus(Qt::TabFocusReason);
-    QStringList order {focusName()};
-    for (int i = 0; i < 8; ++i) {
-        pressKey(practice(), Qt::Key_Tab);
-        order << focusName();
-    }
-    EXPECT_EQ(order.join(' '),
-        "Option3D2 Command2 Command1 Command5 Command7 Command8 Command9 Command6 Option3D2");
+    // "Level:" (Label28) and the record-number hint (Label24) act too.
+    EXPECT_EQ(tabCycle(practice()).join(' '),
+        "Option3D2 Command2 Command1 Label24 Command5 Command7 Command8 Command9 Command6 Label28");
 }
 
 TEST_F(PracticeFocusTest, TheFocusedNextShowsItsFrame)

@@ -72,6 +72,22 @@ QString WindowTest::focusName() const
     return focused ? focused->objectName() : QString();
 }
 
+QStringList WindowTest::tabCycle(QWidget* window)
+{
+    QWidget* first = window->focusWidget();
+    QStringList names;
+    if (!first)
+        return names;
+    for (QWidget* focused = first; names.size() < 50;) {
+        names << focused->objectName();
+        pressKey(window, Qt::Key_Tab);
+        focused = window->focusWidget();
+        if (!focused || focused == first)
+            break;
+    }
+    return names;
+}
+
 QStringList WindowTest::messageTexts() const
 {
     QStringList texts;

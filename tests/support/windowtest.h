@@ -59,6 +59,9 @@ protected:
     // The design names of the items with a check mark: in one menu, or (no name) in the whole window.
     QStringList tickedItems(const char* menuName = nullptr) const;
     QString focusName() const;
+    // The design names of the controls that Tab reaches in turn, from the focused one until the
+    // focus comes back to it.
+    static QStringList tabCycle(QWidget* window);
     QStringList messageTexts() const;
 
     // A learner's actions on the window under test.

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace zv;
 using namespace zv::testing;
 
@@ -144,6 +146,59 @@ TEST_F(TestWindowTest, TheTasksMenuTakesTheReviewWithIt)
         EXPECT_TRUE(window(next)->isVisible());
         EXPECT_EQ(window(windows::hibatst), nullptr) << "the review stays behind without its test window";
         EXPECT_TRUE(reviewUnloaded) << "its unload handling decides what happens to the failed items";
+    }
+}
+
+// Enter after each action goes on with the test, never out of it: to the next item during a run,
+// to a new run after the score; a timed run moves on by its timer alone.
+TEST_F(TestWindowTest, EnterAfterEachActionGoesOnWithTheTest)
+{
+    struct Case {
+        const char* action;
+        std::function<void()> run;
+        const char* focus;
+        const char* itemAfterEnter;
+    };
+    const Case cases[] = {
+        {"ordered Start",
+            [this] {
+                choose("beg(0)");
+                clickOn("Command3");
+            },
+            "Command2", "2"},
+        {"random Start", [this] { clickOn("Command3"); }, "Command4", "2"},
+        {"an answer",
+            [this] {
+                choose("beg(0)");
+                clickOn("Command3");
+                clickOn("Option3D2");
+            },
+            "Command2", "2"},
+        {"Evaluation",
+            [this] {
+                clickOn("Command3");
+                clickOn("Command5");
+            },
+            "Command3", "1"},
+        {"timed Start",
+            [this] {
+                choose("mnuTiempoItem(0)");
+                clickOn("Command3");
+            },
+            "Sptest", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        ScriptedRandom random({ScriptedRandom::drawing(7, 25)});
+        windowRegistry().destroyAll();
+        processEvents();
+        open();
+        c.run();
+        EXPECT_EQ(focusName(), c.focus);
+        pressKey(test(), Qt::Key_Return);
+        EXPECT_EQ(window(windows::sptest), test()) << "Enter left the test";
+        EXPECT_TRUE(visible("Label22")) << "no run on show";
+        EXPECT_EQ(label("Label22")->text(), c.itemAfterEnter);
     }
 }
 
