@@ -30,6 +30,11 @@ constexpr LocalizedText unsavedQuestion {
 constexpr LocalizedText goBack {u"Go &back", u"&Vissza a mondathoz", u"&Volver", u"&Revenir"};
 constexpr LocalizedText dropChanges {u"&Drop the changes", u"Módosítások &elvetése",
     u"&Descartar los cambios", u"&Abandonner les modifications"};
+// A deleted sentence cannot be brought back: Delete asks first, and No is the answer of Enter and Esc.
+constexpr LocalizedText deleteQuestion {u"Delete sentence %1?", u"Törli a mondatot (sorszám: %1)?",
+    u"¿Borrar la oración %1?", u"Supprimer la phrase %1 ?"};
+constexpr LocalizedText keepSentence {u"&No", u"&Nem", u"&No", u"&Non"};
+constexpr LocalizedText deleteSentenceAnswer {u"&Yes", u"&Igen", u"&Sí", u"&Oui"};
 constexpr LocalizedText noOrderKeyLeft {
     u"Every order key from 1 to 3000 is taken, so no new sentence can be added. Delete a sentence first.",
     u"Az 1 és 3000 közötti sorrendkulcsok mind foglaltak, ezért új mondat nem vehető fel. Előbb töröljön egy "
@@ -282,6 +287,8 @@ void EditorWindow::deleteSentence()
         if (!saveAndStandOnNewSentence())
             return;
         if (!dropsNewSentence) {
+            if (!rows().hasCurrentRow() || !deletionConfirmed())
+                return;
             rows().remove();
             // The sentence before the deleted one, or after it when it was the first.
             rows().movePrevious();
@@ -291,6 +298,13 @@ void EditorWindow::deleteSentence()
         showRecordTopic();
     } catch (const StoreError&) {
     }
+}
+
+bool EditorWindow::deletionConfirmed()
+{
+    const QString number = rows().text("sorszam");
+    return !dialogs().ask(this, localized(deleteQuestion).arg(number), messageTitle(),
+        localized(keepSentence), localized(deleteSentenceAnswer));
 }
 
 void EditorWindow::fileSentenceUnder(int item)

@@ -10,6 +10,7 @@
 #include "data/reshuffle.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -183,6 +184,7 @@ void MainWindow::chooseWorkingLanguage(int index)
     langBase = index == 1 ? hungarianBase : englishBase;
     checkWorkingLanguage(index);
     localizeMainWindow();
+    giveMenusTheirAccessKeys(this);
 }
 
 void MainWindow::showHowTo()

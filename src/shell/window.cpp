@@ -2,6 +2,7 @@
 
 #include "data/datafilecheck.h"
 #include "data/recordsource.h"
+#include "shell/accesskeys.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
 
@@ -97,6 +98,8 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 void Window::runLoadHandling()
 {
     load();
+    // The load gave the window its captions.
+    giveMenusTheirAccessKeys(this);
     openRecordSources();
 }
 

@@ -5,6 +5,7 @@
 #include "data/recordsource.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
+#include "shell/accesskeys.h"
 #include "shell/clicklabel.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
@@ -76,6 +77,7 @@ void TestWindow::start()
     m_failedItemsUnwritable = false;
     m_question->setItemNumber(m_run.itemNumber);
     m_startButton->setText(uiText(3));
+    giveMenusTheirAccessKeys(this);
     // Without a delay the learner moves on; a timed run goes through Data1 in order.
     showPhase(m_run.delayMs > 0 ? Phase::Timed : m_orderedMode ? Phase::Ordered : Phase::Random);
     m_question->clearChoice();

@@ -2,7 +2,6 @@
 
 #include "data/runvalues.h"
 
-#include <QApplication>
 #include <QTest>
 
 using namespace zv;
@@ -107,24 +106,23 @@ TEST_F(PracticeFocusTest, TheFocusedNextShowsItsFrame)
     EXPECT_NE(next->grab().toImage(), framed) << "the focus frame is not drawn";
 }
 
-// "&Bezár" (Close) and the menu "&Beállítások" share B: a press of Alt+B focuses Close
-// (Qt opens the menu at the other press of the cycle) without pressing it; Enter then does.
-TEST_F(PracticeFocusTest, AClashingAccessKeyFocusesItsButtonVisiblyAndEnterPressesIt)
+// "&Bezár" (Close) and the menu "&Beállítások" share B: the menu title wins, at every press,
+// and Close shows no key of its own.
+TEST_F(PracticeFocusTest, AnAccessKeyThatAMenuTitleHasOpensTheMenuAtEveryPress)
 {
     langBase = hungarianBase;
     startIn(modes[0]);
     practice()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
-    for (int press = 0; press < 3 && focusName() != "Command6"; ++press) {
-        QTest::keyClick(practice()->focusWidget(), Qt::Key_B, Qt::AltModifier);
-        if (QWidget* menu = QApplication::activePopupWidget())
-            QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(button("Command6")->text(), QString::fromUtf8("Bezár"));
+    for (int press = 1; press <= 3; ++press) {
+        EXPECT_EQ(menuOpenedByAccessKey(practice(), Qt::Key_B), "mnuSettings") << "press " << press;
+        closeMenus(practice());
+        EXPECT_EQ(focusName(), "Command2") << "press " << press;
     }
-    ASSERT_EQ(focusName(), "Command6");
-    EXPECT_TRUE(practice()->testAttribute(Qt::WA_KeyboardFocusChange));
-    ASSERT_EQ(window(windows::spgyak), practice()) << "the clashing key pressed Close at once";
 
-    pressKey(practice(), Qt::Key_Return);
-    EXPECT_EQ(window(windows::spgyak), nullptr);
-    EXPECT_NE(window(windows::mainform), nullptr);
+    menuOpenedByAccessKey(practice(), Qt::Key_B);
+    pressEnterWhereTheKeyboardIs(practice());
+    ASSERT_NE(window(windows::spgyak), nullptr) << "Alt+B and Enter pressed Close";
+    closeMenus(practice());
 }

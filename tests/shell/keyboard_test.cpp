@@ -2,6 +2,8 @@
 #include "shell/aboutwindow.h"
 #include "support/windowtest.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -162,6 +164,29 @@ TEST_F(ShellKeyboard, EnterOrSpaceOnTheReshuffleTextAndThePictureActs)
         EXPECT_EQ(child<QLabel>(main, "change")->text(), "The order of the sentences has been changed.");
         reset();
     }
+}
+
+// A key that a menu title and a control share opens the menu at every press: no control of any
+// window, in either language, keeps such a key.
+TEST_F(ShellKeyboard, NoControlKeepsAnAccessKeyOfAMenuTitle)
+{
+    for (int base : {englishBase, hungarianBase})
+        for (const char* name : {windows::lang, windows::mainform, windows::spgyak, windows::sptest,
+                 windows::hibatst, windows::form1}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(base));
+            langBase = base;
+            Window* shown = windowRegistry().show(name);
+            QStringList menuKeys;
+            for (const QMenuBar* bar : shown->findChildren<QMenuBar*>())
+                for (const QAction* title : bar->actions())
+                    menuKeys << QKeySequence::mnemonic(title->text()).toString();
+            for (const QAbstractButton* control : shown->findChildren<QAbstractButton*>()) {
+                const QString key = QKeySequence::mnemonic(control->text()).toString();
+                EXPECT_TRUE(key.isEmpty() || !menuKeys.contains(key))
+                    << control->objectName().toStdString() << " keeps " << key.toStdString();
+            }
+            reset();
+        }
 }
 
 TEST_F(ShellKeyboard, TheAboutBoxPutsTheFocusOnItsOkWithTheFocusFrame)

@@ -5,6 +5,7 @@
 #include "data/runvalues.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QTest>
@@ -136,6 +137,30 @@ void WindowTest::pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mo
 {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key, modifiers);
+}
+
+QString WindowTest::menuOpenedByAccessKey(QWidget* window, Qt::Key key)
+{
+    pressKey(window, key, Qt::AltModifier);
+    const QWidget* menu = QApplication::activePopupWidget();
+    return menu ? menu->objectName() : QString();
+}
+
+void WindowTest::pressEnterWhereTheKeyboardIs(QWidget* window)
+{
+    if (QWidget* menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Return);
+    else
+        pressKey(window, Qt::Key_Return);
+}
+
+void WindowTest::closeMenus(QWidget* window)
+{
+    while (QWidget* menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    // The menu bar keeps the keyboard until one more Esc.
+    if (auto* bar = qobject_cast<QMenuBar*>(window->focusWidget()))
+        QTest::keyClick(bar, Qt::Key_Escape);
 }
 
 void WindowTest::processEvents()

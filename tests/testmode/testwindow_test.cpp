@@ -62,7 +62,8 @@ TEST_F(TestWindowTest, LoadsReadyWithItsTextsInTheWorkingLanguage)
     const Case cases[] = {
         {englishBase, "Zelvano Hungarian  ----  Test", "&Start", "&Next", "E&valuation", "&Close", "Tas&ks",
             "Settin&gs", "&Number of sentences...", "&Delay...", "&Starting point..."},
-        {hungarianBase, "Zelvano Hungarian  ----  Teszt", "St&art", "Kö&vetkező", "Értéke&lés", "&Bezár",
+        // "&Bezár" gives its key to the menu "&Beállítások".
+        {hungarianBase, "Zelvano Hungarian  ----  Teszt", "St&art", "Kö&vetkező", "Értéke&lés", "Bezár",
             "Üzemmó&d", "&Beállítások", "&Mondatszám...", "Vá&rakozás...", "&Kezdőpont..."},
     };
     for (const Case& c : cases) {
@@ -200,6 +201,32 @@ TEST_F(TestWindowTest, EnterAfterEachActionGoesOnWithTheTest)
         EXPECT_TRUE(visible("Label22")) << "no run on show";
         EXPECT_EQ(label("Label22")->text(), c.itemAfterEnter);
     }
+}
+
+// "&Bezár" (Close) and "Újra kez&d" (Restart) share their keys with the menus "&Beállítások" and
+// "Üzemmó&d": the menu titles win, at every press.
+TEST_F(TestWindowTest, AnAccessKeyThatAMenuTitleHasOpensTheMenuAtEveryPress)
+{
+    langBase = hungarianBase;
+    open()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(test()));
+    clickOn("Command3");
+    clickOn("Command5");
+    ASSERT_EQ(focusName(), "Command3");
+    EXPECT_EQ(button("Command3")->text(), QString::fromUtf8("Újra kezd"));
+    EXPECT_EQ(button("Command6")->text(), QString::fromUtf8("Bezár"));
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_B, "mnuSettings"}, {Qt::Key_D, "mnuTasks"}};
+    for (const auto& [key, menu] : keys)
+        for (int press = 1; press <= 2; ++press) {
+            EXPECT_EQ(menuOpenedByAccessKey(test(), key), menu) << "press " << press;
+            closeMenus(test());
+            EXPECT_EQ(focusName(), "Command3");
+        }
+
+    menuOpenedByAccessKey(test(), Qt::Key_B);
+    pressEnterWhereTheKeyboardIs(test());
+    ASSERT_NE(window(windows::sptest), nullptr) << "Alt+B and Enter pressed Close";
+    closeMenus(test());
 }
 
 TEST_F(TestWindowTest, AltF4DoesWhatCloseDoes)
