@@ -9,6 +9,7 @@
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/pictures.h"
+#include "shell/workinglanguage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,7 +150,7 @@ void LanguageWindow::endProgram()
 
 void LanguageWindow::chooseLanguage(int base)
 {
-    langBase = base;
+    setWorkingLanguage(base);
     setCursor(Qt::WaitCursor);
     emit moveRequested(Move::ShowSplash);
 }

@@ -17,6 +17,7 @@
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
+#include "shell/workinglanguage.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -181,7 +182,7 @@ void MainWindow::exitProgram()
 void MainWindow::chooseWorkingLanguage(int index)
 {
     // Only English and Magyar are enabled; the other two items never arrive.
-    langBase = index == 1 ? hungarianBase : englishBase;
+    setWorkingLanguage(index == 1 ? hungarianBase : englishBase);
     checkWorkingLanguage(index);
     localizeMainWindow();
     giveMenusTheirAccessKeys(this);

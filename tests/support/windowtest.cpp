@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
+#include "shell/workinglanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,8 @@ WindowTest::~WindowTest()
 {
     windowRegistry().destroyAll();
     processEvents();
+    // Qt's own texts back to English too.
+    setWorkingLanguage(englishBase);
     resetRunValues();
     setAppDirForTesting({});
 }
