@@ -3,6 +3,7 @@
 #include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "shell/accesskeys.h"
+#include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
 
@@ -36,8 +37,22 @@ QMenuBar* Window::menuBar()
         // Menus keep the system's menu font, whatever font the window's controls use.
         m_menuBar->setFont(QApplication::font(m_menuBar));
         layout()->setMenuBar(m_menuBar);
+        paintMenuBar();
     }
     return m_menuBar;
+}
+
+// The menu bar is part of the window: its background, with a text that reads on it.
+void Window::paintMenuBar()
+{
+    if (!m_menuBar)
+        return;
+    const QColor background = palette().color(QPalette::Window);
+    QPalette colours = m_menuBar->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, readableTextOn(background));
+    colours.setColor(QPalette::ButtonText, readableTextOn(background));
+    m_menuBar->setPalette(colours);
 }
 
 void Window::setClientSize(const QSize& size)
@@ -70,6 +85,7 @@ void Window::setBackground(const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
+    paintMenuBar();
 }
 
 void Window::setKeyPreview(bool on)

@@ -63,6 +63,7 @@ protected:
 
 private:
     void openRecordSources();
+    void paintMenuBar();
     int menuBarHeight() const;
     QPushButton* defaultButton() const;
 

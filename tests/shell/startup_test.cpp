@@ -1,8 +1,10 @@
 #include "data/paths.h"
 #include "data/runvalues.h"
+#include "shell/appearance.h"
 #include "support/windowtest.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +104,22 @@ TEST_F(ShellWindows, AllButTheBackdropAreAlwaysOnTopAndNoneHasAControlBox)
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << name;
     }
     EXPECT_TRUE(window(windows::hatter)->windowState().testFlag(Qt::WindowMaximized));
+}
+
+// Every menu bar has the colours of its window, and its text reads on it (at least 4.5:1).
+TEST_F(ShellWindows, EveryMenuBarTakesItsWindowsColoursAndReads)
+{
+    splashDone = 1;
+    for (const char* name : {windows::mainform, windows::spgyak, windows::sptest, windows::form1}) {
+        SCOPED_TRACE(name);
+        Window* shown = windowRegistry().show(name);
+        const QMenuBar* bar = shown->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QPalette colours = bar->palette();
+        EXPECT_EQ(colours.color(QPalette::Window), shown->palette().color(QPalette::Window));
+        for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText})
+            EXPECT_GE(contrastRatio(colours.color(text), colours.color(QPalette::Window)), 4.5) << text;
+    }
 }
 
 TEST_F(ShellWindows, TheBackdropStaysWhenTheWindowManagerAsksItToClose)
