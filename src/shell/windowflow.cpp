@@ -22,6 +22,18 @@ void WindowFlow::follow(Window& window)
 {
     QObject::connect(
         &window, &Window::moveRequested, &window, [this, &window](Move move) { carryOut(window, move); });
+    belongToBackdrop(window);
+}
+
+// The program is one to the window system: every window is transient for the backdrop, and
+// X11 window managers and Wayland shells keep it above the backdrop, minimize and restore them
+// together, and leave it out of the task bar. A click on the backdrop can then never bury the
+// learner's window. Qt marks a window transient on X11 only when it is a dialog.
+void WindowFlow::belongToBackdrop(Window& window)
+{
+    Window* backdrop = m_registry.find(windows::hatter);
+    if (backdrop && &window != backdrop)
+        window.setParent(backdrop, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 // The steps of each move, in the order they happen.
@@ -30,6 +42,7 @@ void WindowFlow::carryOut(Window& from, Move move)
     switch (move) {
     case Move::ShowBackdrop: // lang, at its load: the backdrop shows first and stays behind everything
         m_registry.show(windows::hatter);
+        belongToBackdrop(from);
         return;
     case Move::ShowSplash: // lang, Command1 "&English" or Command6 "&Magyar"
         m_registry.show(windows::sobre);

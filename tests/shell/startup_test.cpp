@@ -3,11 +3,13 @@
 #include "shell/appearance.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -120,6 +122,35 @@ TEST_F(ShellWindows, EveryMenuBarTakesItsWindowsColoursAndReads)
         for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText})
             EXPECT_GE(contrastRatio(colours.color(text), colours.color(QPalette::Window)), 4.5) << text;
     }
+}
+
+// The program is one to the window system: each window is transient for the backdrop, which
+// keeps it above the backdrop and minimizes and restores them together.
+TEST_F(ShellWindows, EveryWindowIsTransientForTheBackdrop)
+{
+    splashDone = 1;
+    windowRegistry().show(windows::lang);
+    const QWindow* backdrop = window(windows::hatter)->windowHandle();
+    ASSERT_NE(backdrop, nullptr);
+    for (const char* name : {windows::lang, windows::mainform, windows::form3, windows::sobre,
+             windows::spgyak, windows::sptest, windows::hibatst, windows::form1}) {
+        SCOPED_TRACE(name);
+        const QWindow* shown = windowRegistry().show(name)->windowHandle();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->transientParent(), backdrop);
+    }
+}
+
+// A click on the backdrop activates it; it hands the keyboard straight back.
+TEST_F(ShellWindows, TheBackdropLeavesTheKeyboardWithTheProgramsWindow)
+{
+    splashDone = 1;
+    windowRegistry().show(windows::lang);
+    Window* main = windowRegistry().show(windows::mainform);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    window(windows::hatter)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 1000))
+        << "the keyboard stayed with the backdrop";
 }
 
 TEST_F(ShellWindows, TheBackdropStaysWhenTheWindowManagerAsksItToClose)
