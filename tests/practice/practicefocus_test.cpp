@@ -94,6 +94,16 @@ TEST_F(PracticeFocusTest, TabFollowsTheReadingOrder)
         "Option3D2 Command2 Command1 Label24 Command5 Command7 Command8 Command9 Command6 Label28");
 }
 
+// Enter on the hint shows the record number; the hint is gone, and Enter moves on again.
+TEST_F(PracticeFocusTest, EnterOnTheRecordNumberHintShowsTheNumberAndLeavesTheFocusOnNext)
+{
+    startIn(modes[0]);
+    child<QWidget>(practice(), "Label24")->setFocus(Qt::TabFocusReason);
+    pressKey(practice(), Qt::Key_Return);
+    EXPECT_TRUE(visible("Label26"));
+    expectFocusOnNext("Command2", "the hint");
+}
+
 TEST_F(PracticeFocusTest, TheFocusedNextShowsItsFrame)
 {
     startIn(modes[0]);
