@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/learnerrecord.h"
 #include "data/records.h"
 #include "data/schema.h"
 
@@ -36,6 +37,22 @@ public:
     BenchFile() { QFile::copy(ZV_SHIPPED_DATA_FILE, path()); }
 
     QString path() const { return m_dir.filePath("zv_data.mdb"); }
+
+    // A learner's record of `answers` answers over the last 60 days, spread over the first
+    // `sentences` sentence numbers, every fourth one wrong, and 50 tests, written as the
+    // program writes them, without waiting for the disk.
+    void keepRecord(int answers, int sentences) const
+    {
+        const zv::Connection connection = zv::openConnection(path());
+        zv::LearnerRecord record(connection);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int test = 0; test < 50; ++test)
+            record.keepTest({now.addDays(-test), "ordered", 20, 15, 75});
+        zv::execute(connection, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+        for (int i = 0; i < answers; ++i)
+            record.record({now.addSecs(qint64(i - answers) * 60 * 60 * 24 * 60 / answers), 1 + i % sentences,
+                zv::AnswerMode::Practice, QChar('B'), i % 4 != 0});
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -22,12 +22,15 @@
 
 namespace {
 
-// The shipped bank (0) or a generated one of `rows` sentences, with the practice window registered.
+// The shipped bank (0) or a generated one of `rows` sentences, with the program's windows
+// registered, and a learner's record of `answers` answers.
 class PracticeBench {
 public:
-    explicit PracticeBench(int rows)
+    explicit PracticeBench(int rows, int answers = 0)
         : m_file(rows == 0 ? std::make_unique<BenchFile>() : std::make_unique<BenchFile>(rows))
     {
+        if (answers > 0)
+            m_file->keepRecord(answers, rows == 0 ? 500 : rows);
         zv::registerProgramWindows();
         zv::resetRunValues();
         zv::dbPath = m_file->path();
@@ -40,17 +43,17 @@ public:
     }
 
     // Shows the window and lets the window system expose it, which paints it.
-    static zv::Window* open()
+    static zv::Window* open(const char* name = zv::windows::spgyak)
     {
-        zv::Window* window = zv::windowRegistry().show(zv::windows::spgyak);
+        zv::Window* window = zv::windowRegistry().show(name);
         QCoreApplication::processEvents();
         if (!window->windowHandle()->isExposed())
-            qFatal("the practice window was not exposed");
+            qFatal("the window was not exposed");
         return window;
     }
-    void close()
+    void close(const char* name = zv::windows::spgyak)
     {
-        zv::windowRegistry().unload(zv::windows::spgyak);
+        zv::windowRegistry().unload(name);
         settle();
     }
     static void paint(QWidget* window) { window->repaint(); }
@@ -132,6 +135,56 @@ void repaintOnly(benchmark::State& state)
         PracticeBench::paint(window);
 }
 
+// An answer that goes into a record of 100,000 answers: after each random Next (not timed)
+// the option B, which judges the answer and records it.
+void answerWithRecord(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)), 100000);
+    zv::Window* window = bench.open();
+    PracticeBench::click(window, "Command3");
+    for (auto _ : state) {
+        state.PauseTiming();
+        PracticeBench::click(window, "Command10");
+        PracticeBench::paint(window);
+        state.ResumeTiming();
+        PracticeBench::click(window, "Option3D3");
+        PracticeBench::paint(window);
+    }
+}
+
+// A level choice right after an answer was recorded, which wrote to the file the choice reads.
+void chooseLevelAfterAnswer(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)), 100000);
+    zv::Window* window = bench.open();
+    PracticeBench::trigger(window, "mnuNivelItem(3)");
+    PracticeBench::click(window, "Command3");
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PracticeBench::click(window, "Command2");
+        PracticeBench::click(window, "Option3D3");
+        PracticeBench::paint(window);
+        state.ResumeTiming();
+        PracticeBench::trigger(window, ++i % 2 ? "mnuNivelItem(1)" : "mnuNivelItem(3)");
+        PracticeBench::paint(window);
+    }
+}
+
+// The progress window over a record of 100,000 answers, painted.
+void openProgress(benchmark::State& state)
+{
+    PracticeBench bench(int(state.range(0)), 100000);
+    bench.open(zv::windows::progress);
+    bench.close(zv::windows::progress);
+    for (auto _ : state) {
+        bench.open(zv::windows::progress);
+        state.PauseTiming();
+        bench.close(zv::windows::progress);
+        state.ResumeTiming();
+    }
+}
+
 // 0 stands for the shipped bank of 560 sentences.
 void banks(benchmark::internal::Benchmark* b)
 {
@@ -143,6 +196,9 @@ BENCHMARK(chooseLevel)->Apply(banks);
 BENCHMARK(chooseTopic)->Apply(banks);
 BENCHMARK(randomNext)->Apply(banks);
 BENCHMARK(repaintOnly)->Apply(banks);
+BENCHMARK(answerWithRecord)->Apply(banks);
+BENCHMARK(chooseLevelAfterAnswer)->Apply(banks);
+BENCHMARK(openProgress)->Apply(banks);
 
 } // namespace
 

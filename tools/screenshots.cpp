@@ -4,12 +4,14 @@
 
 #include "app/application.h"
 #include "data/database.h"
+#include "data/learnerrecord.h"
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/runvalues.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/geometry.h"
+#include "shell/speech.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 #include "shell/workinglanguage.h"
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdio>
 #include <utility>
@@ -93,6 +96,10 @@ public:
         return nextAnswer;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 
     QString nextName = "message";
     std::optional<QString> nextInput;
@@ -100,6 +107,27 @@ public:
 };
 
 PictureDialogs pictureDialogs;
+
+// The voice for the pictures: silent, ready or, as on a computer without sound, not.
+class PictureSpeech : public zv::Speech {
+public:
+    Availability availability() override { return nextAvailability; }
+    void say(const QString&) override { }
+    void stop() override { }
+
+    static inline Availability nextAvailability = Availability::Ready;
+};
+
+// The tooltip of a control, as a pointer resting on it brings it up.
+void saveToolTip(QWidget* control, const QString& name)
+{
+    QToolTip::showText(
+        control->mapToGlobal(QPoint(control->width() / 2, control->height())), control->toolTip(), control);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            save(widget, name);
+    QToolTip::hideText();
+}
 
 void saveMenu(QWidget* window, const char* menuName, const QString& name)
 {
@@ -110,8 +138,9 @@ void saveMenu(QWidget* window, const char* menuName, const QString& name)
 }
 
 // The practice window in its main states: loaded, ordered practice by a topic,
-// an answer with the solution and the record number, the end-of-selection
-// message, the Settings and Topic menus, and random-order practice.
+// an answer with the solution and the record number, its explanation and Listen pressed, the
+// end-of-selection message, the Settings and Topic menus, and random-order practice, where
+// Listen is disabled as without a sound device, with its tooltip.
 void renderPracticeWindow()
 {
     using namespace zv;
@@ -126,6 +155,10 @@ void renderPracticeWindow()
     QTest::keyClick(practice->focusWidget(), 'a');
     click(practice, "Label24");
     save(practice, "Spgyak-answer-solution");
+    click(practice, "Command11");
+    save(practice, "Spgyak-explanation");
+    click(practice, "Command12");
+    save(practice, "Spgyak-listen");
     click(practice, "Command9");
     pictureDialogs.nextName = "Spgyak-last-record";
     click(practice, "Command8");
@@ -135,8 +168,11 @@ void renderPracticeWindow()
     practice = show(windows::spgyak);
     click(practice, "Command3");
     click(practice, "Command10");
+    PictureSpeech::nextAvailability = Speech::Availability::NoSoundDevice;
     QTest::keyClick(practice->focusWidget(), 'b');
     save(practice, "Spgyak-random");
+    saveToolTip(practice->findChild<QWidget*>("Command12"), "Spgyak-listen-no-sound-device");
+    PictureSpeech::nextAvailability = Speech::Availability::Ready;
 }
 
 // The test window in its main states: ready, a timed run with the time left, an ordered run
@@ -220,6 +256,9 @@ void renderReviewWindow()
     answer(review, false);
     click(review, "Command8");
     save(review, "Hibatst-wrong-solution");
+    click(review, "Command9");
+    click(review, "Command10");
+    save(review, "Hibatst-explanation");
     click(review, "Command7");
     answer(review, true);
     save(review, "Hibatst-last-right");
@@ -280,6 +319,37 @@ void renderEditorWindow()
     maintainerMode = false;
 }
 
+// Three weeks of answers to the first 150 sentences and a few tests, kept once, then the
+// progress window on that record, and the practice on its due items.
+void renderProgressWindow()
+{
+    using namespace zv;
+    static bool recordKept = false;
+    if (!recordKept) {
+        recordKept = true;
+        LearnerRecord record(openConnection(dbPath));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int day = 20; day >= 1; --day) {
+            for (int sorszam = 1; sorszam <= 150; sorszam += day % 3 + 2)
+                record.record({now.addDays(-day), sorszam, AnswerMode::Practice, QChar('B'),
+                    (sorszam * 7 + day) % 5 != 0});
+        }
+        record.keepTest({now.addDays(-9), "ordered", 20, 14, 70});
+        record.keepTest({now.addDays(-4), "timed", 30, 24, 80});
+        record.keepTest({now.addDays(-1), "random", 20, 18, 90});
+    }
+    // The practice window of the earlier pictures goes, so that the due items open a new one.
+    windowRegistry().unload(windows::spgyak);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Window* progress = show(windows::progress);
+    save(progress, "Progress");
+    saveMenu(progress, "mnuTasks", "Progress-tasks-menu");
+    click(progress, "dueButton");
+    Window* practice = windowRegistry().find(windows::spgyak);
+    click(practice, "Command3");
+    save(practice, "Spgyak-due-items");
+}
+
 void renderWindows(int base)
 {
     using namespace zv;
@@ -313,6 +383,7 @@ void renderWindows(int base)
     renderTestWindow();
     renderReviewWindow();
     renderEditorWindow();
+    renderProgressWindow();
     windowRegistry().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -337,6 +408,7 @@ int main(int argc, char* argv[])
     }
     zv::setAppDirForTesting(dataDir.path());
     zv::setDialogs(&pictureDialogs);
+    zv::setSpeechFactory([] { return std::make_unique<PictureSpeech>(); });
     zv::registerProgramWindows();
     for (int base : {zv::englishBase, zv::hungarianBase})
         renderWindows(base);

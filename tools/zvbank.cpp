@@ -123,7 +123,7 @@ Status exportBank(const QStringList& arguments)
     const QString dataFile = command.files[0];
     QByteArray text;
     if (!readable(dataFile)
-        || !succeeds(dataFile, [&] { text = zv::questionBankText(zv::readDataFileQuestions(dataFile)); }))
+        || !succeeds(dataFile, [&] { text = zv::questionBankText(zv::readDataFileBank(dataFile)); }))
         return Faults;
     if (command.files.size() == 1) {
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -142,6 +142,11 @@ Status exportBank(const QStringList& arguments)
 Status importBank(const QStringList& arguments)
 {
     Command command;
+    const QCommandLineOption versionOption("bank-version",
+        "The bank's version, stored in the data file: a learner's copy of a file with a lower one is brought "
+        "up to this bank when the program starts. Raise it with every release whose sentences change.",
+        "N", "0");
+    command.parser.addOption(versionOption);
     if (const auto done = parse(command, arguments, "import",
             "Builds a new data file from bank text in the form of data/test1.tsv, as the build does for the "
             "shipped data file. An existing data file is replaced only once the new one is complete.",
@@ -149,11 +154,20 @@ Status importBank(const QStringList& arguments)
         return *done;
     const QString bank = command.files[0];
     const QString dataFile = command.files[1];
-    std::vector<zv::QuestionRecord> questions;
+    bool versionIsNumber = false;
+    const int version = command.parser.value(versionOption).toInt(&versionIsNumber);
+    if (!versionIsNumber || version < 0) {
+        print(stderr, "zvbank: --bank-version takes a whole number from 0\n");
+        return Usage;
+    }
+    zv::QuestionBank questions;
     if (!readable(bank) || !succeeds(bank, [&] { questions = zv::readQuestionBank(bank); })
-        || !succeeds(dataFile, [&] { zv::writeDataFile(dataFile, questions); }))
+        || !succeeds(dataFile, [&] { zv::writeDataFile(dataFile, questions, version); }))
         return Faults;
-    print(stdout, QStringLiteral("zvbank: %1 sentences written to %2\n").arg(questions.size()).arg(dataFile));
+    print(stdout,
+        QStringLiteral("zvbank: %1 sentences%2 written to %3\n")
+            .arg(questions.questions.size())
+            .arg(questions.explanations ? " with their explanations" : "", dataFile));
     return Done;
 }
 
@@ -167,29 +181,34 @@ Status checkBank(const QStringList& arguments)
     command.parser.addOption(allowList);
     if (const auto done = parse(command, arguments, "check",
             "Runs the content checks the shipped bank passes: each sentence's structure, the numbering, the "
-            "spreads over topics, levels and solution letters, the special selection, the order keys, and "
-            "the spelling through Hunspell's Hungarian dictionary when hunspell is installed. Prints each "
-            "fault "
-            "with its sentence number; exits with status 1 when there are faults.",
+            "spreads over topics, levels and solution letters, the special selection, the order keys, the "
+            "English and Hungarian explanation of every sentence, and the spelling of the sentences and the "
+            "Hungarian explanations through Hunspell's Hungarian dictionary when hunspell is installed. "
+            "Prints each fault with its sentence number; exits with status 1 when there are faults.",
             {{"BANK", "Bank text (data/test1.tsv) or a data file."}}, 1))
         return *done;
     const QString bank = command.files[0];
     const QString allowFile = command.parser.value(allowList);
-    std::vector<zv::QuestionRecord> questions;
+    zv::QuestionBank read;
     QSet<QString> allowed;
     if (!readable(bank)
-        || !succeeds(bank,
-            [&] {
-                questions = isDataFile(bank) ? zv::readDataFileQuestions(bank) : zv::readQuestionBank(bank);
-            })
+        || !succeeds(
+            bank, [&] { read = isDataFile(bank) ? zv::readDataFileBank(bank) : zv::readQuestionBank(bank); })
         || !succeeds(allowFile, [&] { allowed = zv::readSpellingAllowList(allowFile); }))
         return Faults;
 
+    const std::vector<zv::QuestionRecord>& questions = read.questions;
     zv::BankFaults faults = zv::contentFaults(questions);
-    const zv::SpellingCheck spelling = zv::checkSpelling(questions, allowed);
-    if (!spelling.ran)
-        complain(bank, "spelling not checked: " + spelling.notRunReason);
-    faults.insert(faults.end(), spelling.faults.begin(), spelling.faults.end());
+    const zv::BankFaults explanations = zv::explanationFaults(read);
+    faults.insert(faults.end(), explanations.begin(), explanations.end());
+    for (const zv::SpellingCheck& spelling :
+        {zv::checkSpelling(questions, allowed), zv::checkExplanationSpelling(read, allowed)}) {
+        if (!spelling.ran) {
+            complain(bank, "spelling not checked: " + spelling.notRunReason);
+            break;
+        }
+        faults.insert(faults.end(), spelling.faults.begin(), spelling.faults.end());
+    }
 
     for (const zv::BankFault& fault : faults)
         print(stdout, bank + ": " + fault.describe() + "\n");

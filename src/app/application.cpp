@@ -2,10 +2,12 @@
 
 #include "app/commandline.h"
 #include "app/startupprobe.h"
+#include "data/copyupgrade.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
 #include "editor/editorwindow.h"
 #include "practice/practicewindow.h"
+#include "progress/progresswindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/appearance.h"
 #include "shell/backdropwindow.h"
@@ -74,6 +76,7 @@ WindowFlow& registerProgramWindows()
     registry.registerWindow(windows::spgyak, [] { return new PracticeWindow; });
     registry.registerWindow(windows::sptest, [] { return new TestWindow; });
     registry.registerWindow(windows::hibatst, [] { return new ReviewWindow; });
+    registry.registerWindow(windows::progress, [] { return new ProgressWindow; });
     static WindowFlow flow(registry);
     registry.onCreate([](Window& window) { flow.follow(window); });
     return flow;
@@ -108,14 +111,34 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
     return 2;
 }
 
+// A copy of an older bank is brought up to the shipped one; one that cannot be is used as
+// it was, and the learner is told, with both files named.
+void upgradeDataFile(const DataFilePlace& place)
+{
+    const CopyUpgrade upgrade = upgradeUserCopy(place);
+    if (upgrade.result != CopyUpgrade::Result::Failed)
+        return;
+    const QString text = QStringLiteral(
+        "Your copy of the data file could not be brought up to the sentences of this version of "
+        "the program, so it is used as it was.\nYour copy: %1\nShipped file: %2\n(%3)\n\n"
+        "Az adatfájl saját másolatát nem sikerült a program e változatának mondataira frissíteni, "
+        "ezért változatlanul használja.\nSaját másolat: %1\nMellékelt fájl: %2")
+                             .arg(place.fileInUse, place.shippedFile, upgrade.cause);
+    print(stderr, text + "\n");
+    dialogs().message(nullptr, text, "Zelvano Hungarian", MessageIcon::Exclamation);
+}
+
 // Makes the user's copy of the data file when the program works on one and it
-// is missing; says so, naming both files, and answers false when it cannot.
+// is missing, and brings an existing one up to date; says so, naming both files,
+// and answers false when no copy can be made.
 bool provideDataFile()
 {
     const DataFilePlace place = dataFilePlace();
     const std::optional<QString> reason = provideUserCopy(place);
-    if (!reason)
+    if (!reason) {
+        upgradeDataFile(place);
         return true;
+    }
     // No working language has been chosen yet, so the message speaks both.
     const QString text
         = QStringLiteral("Your own copy of the data file cannot be made, so the program cannot start.\n"

@@ -223,6 +223,30 @@ BankFaults orderKeyFaults(const std::vector<QuestionRecord>& questions)
     return faults;
 }
 
+BankFaults explanationFaults(const QuestionBank& bank)
+{
+    if (!bank.explanations)
+        return {
+            bankFault(QStringLiteral("the bank has no explanation columns magyarazat_en and magyarazat_hu"))};
+    BankFaults faults;
+    for (size_t n = 0; n < bank.questions.size(); ++n) {
+        const QuestionRecord& q = bank.questions[n];
+        const Explanation& explanation = bank.explanations->at(n);
+        const auto fault = [&](const QString& text) { faults.push_back(BankFault::inSentence(q, text)); };
+        if (explanation.english.isEmpty())
+            fault(QStringLiteral("magyarazat_en is empty"));
+        if (explanation.hungarian.isEmpty())
+            fault(QStringLiteral("magyarazat_hu is empty"));
+        for (const FieldFault& field : zv::explanationFaults(explanation))
+            fault(field.rule == FieldRule::ExplanationLength
+                    ? QStringLiteral("%1 is longer than %2 characters")
+                          .arg(field.field)
+                          .arg(longestExplanation)
+                    : QStringLiteral("%1 holds %2").arg(field.field, textFaultText(field.rule)));
+    }
+    return faults;
+}
+
 BankFaults contentFaults(const std::vector<QuestionRecord>& questions)
 {
     BankFaults faults = structureFaults(questions);

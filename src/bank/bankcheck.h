@@ -42,4 +42,9 @@ BankFaults orderKeyFaults(const std::vector<QuestionRecord>& questions);
 // All of the above.
 BankFaults contentFaults(const std::vector<QuestionRecord>& questions);
 
+struct QuestionBank;
+// Every sentence explains its solution in English and in Hungarian, each text
+// within the rules of an explanation; a bank without the columns lacks them all.
+BankFaults explanationFaults(const QuestionBank& bank);
+
 } // namespace zv

@@ -1,8 +1,10 @@
 #include "bank/questionbank.h"
 
+#include "data/copyupgrade.h"
 #include "data/schema.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 
@@ -12,6 +14,7 @@ namespace {
 
 const QStringList bankColumns = {
     "sorszam", "szint", "kulcs1", "kulcs2", "sorrend2", "felelet2", "felelet1", "mondat", "a", "b", "c", "d"};
+const QStringList explanationColumns = {"magyarazat_en", "magyarazat_hu"};
 
 std::optional<int> wholeNumber(const QString& cell, int line, const QString& column)
 {
@@ -41,7 +44,7 @@ QStringList cellsOf(const QuestionRecord& q)
 
 } // namespace
 
-std::vector<QuestionRecord> readQuestionBank(const QString& path)
+QuestionBank readQuestionBank(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -49,23 +52,29 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path)
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
 
-    if (in.readLine().split('\t') != bankColumns)
-        throw QuestionBankError(QStringLiteral("line 1: the header must name the columns %1")
-                                    .arg(bankColumns.join(' '))
-                                    .toStdString());
+    QuestionBank bank;
+    const QStringList header = in.readLine().split('\t');
+    if (header == bankColumns + explanationColumns)
+        bank.explanations.emplace();
+    else if (header != bankColumns)
+        throw QuestionBankError(
+            QStringLiteral("line 1: the header must name the columns %1, optionally followed by %2")
+                .arg(bankColumns.join(' '), explanationColumns.join(' '))
+                .toStdString());
+    const qsizetype columnCount = header.size();
 
-    std::vector<QuestionRecord> questions;
+    std::vector<QuestionRecord>& questions = bank.questions;
     QSet<int> orderKeys;
     for (int line = 2; !in.atEnd(); ++line) {
         const QString text = in.readLine();
         if (text.trimmed().isEmpty())
             continue;
         QStringList cells = text.split('\t');
-        if (cells.size() != bankColumns.size())
+        if (cells.size() != columnCount)
             throw QuestionBankError(QStringLiteral("line %1: %2 columns instead of %3")
                                         .arg(line)
                                         .arg(cells.size())
-                                        .arg(bankColumns.size())
+                                        .arg(columnCount)
                                         .toStdString());
         for (QString& cell : cells)
             if (cell.isEmpty())
@@ -91,8 +100,10 @@ std::vector<QuestionRecord> readQuestionBank(const QString& path)
         if (q.sorrend2)
             orderKeys.insert(*q.sorrend2);
         questions.push_back(q);
+        if (bank.explanations)
+            bank.explanations->push_back({cells[12], cells[13]});
     }
-    return questions;
+    return bank;
 }
 
 QString textFaultText(FieldRule rule)
@@ -107,25 +118,30 @@ QString textFaultText(FieldRule rule)
     }
 }
 
-QByteArray questionBankText(const std::vector<QuestionRecord>& questions)
+QByteArray questionBankText(const QuestionBank& bank)
 {
-    QString text = bankColumns.join('\t') + '\n';
-    for (const QuestionRecord& q : questions) {
-        const QStringList cells = cellsOf(q);
+    const QStringList columns = bank.explanations ? bankColumns + explanationColumns : bankColumns;
+    QString text = columns.join('\t') + '\n';
+    for (size_t n = 0; n < bank.questions.size(); ++n) {
+        const QuestionRecord& q = bank.questions[n];
+        QStringList cells = cellsOf(q);
+        if (bank.explanations)
+            cells << bank.explanations->at(n).english << bank.explanations->at(n).hungarian;
         for (int i = 0; i < cells.size(); ++i)
             if (const std::optional<FieldRule> rule = textFault(cells[i]))
                 throw QuestionBankError(
                     QStringLiteral("sentence %1: %2 holds %3, which the text form cannot carry")
-                        .arg(cell(q.sorszam), bankColumns[i], textFaultText(*rule))
+                        .arg(cell(q.sorszam), columns[i], textFaultText(*rule))
                         .toStdString());
         text += cells.join('\t') + '\n';
     }
     return text.toUtf8();
 }
 
-std::vector<QuestionRecord> readDataFileQuestions(const QString& path)
+QuestionBank readDataFileBank(const QString& path)
 {
     const Connection connection = openConnection(path);
+    QuestionBank bank;
     Statement select(connection,
         "SELECT sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, kulcs1, kulcs2, sorrend2 "
         "FROM test1 ORDER BY sorszam IS NULL, sorszam, rowid");
@@ -136,15 +152,60 @@ std::vector<QuestionRecord> readDataFileQuestions(const QString& path)
             values[i] = select.column(i);
         questions.push_back(questionRecord(values));
     }
-    return questions;
+    bank.questions = std::move(questions);
+    if (hasExplanationTable(connection)) {
+        QHash<int, Explanation> bySentence;
+        for (auto& [sorszam, explanation] : readAllExplanations(connection))
+            bySentence.insert(sorszam, std::move(explanation));
+        bank.explanations.emplace();
+        for (const QuestionRecord& q : bank.questions)
+            bank.explanations->push_back(q.sorszam ? bySentence.value(*q.sorszam) : Explanation {});
+    }
+    return bank;
 }
 
-void writeDataFile(const QString& path, const std::vector<QuestionRecord>& questions)
+namespace {
+
+// Each explanation under its sentence's number; a bank with the columns gets the table even
+// when every cell is empty, so that it exports with them again.
+void insertExplanations(const Connection& connection, const QuestionBank& bank)
+{
+    execute(connection, explanationSchema);
+    Transaction transaction(connection);
+    Statement insert(
+        connection, "INSERT INTO magyarazat (sorszam, magyarazat_en, magyarazat_hu) VALUES (?, ?, ?)");
+    QSet<int> explained;
+    for (size_t n = 0; n < bank.questions.size(); ++n) {
+        const Explanation& explanation = bank.explanations->at(n);
+        if (explanation.isEmpty())
+            continue;
+        const std::optional<int> sorszam = bank.questions[n].sorszam;
+        if (!sorszam || explained.contains(*sorszam))
+            throw QuestionBankError(
+                QStringLiteral("sentence %1: its explanation needs a sentence number of its own")
+                    .arg(cell(sorszam))
+                    .toStdString());
+        explained.insert(*sorszam);
+        insert.bind(1, *sorszam);
+        insert.bind(2, explanation.english);
+        insert.bind(3, explanation.hungarian);
+        insert.step();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+} // namespace
+
+void writeDataFile(const QString& path, const QuestionBank& bank, int bankVersion)
 {
     const QString partial = path + ".part";
     try {
         const Connection connection = createDataFile(partial);
-        insertQuestions(connection, questions);
+        insertQuestions(connection, bank.questions);
+        if (bank.explanations)
+            insertExplanations(connection, bank);
+        setBankVersion(connection, bankVersion);
     } catch (...) {
         QFile::remove(partial);
         throw;

@@ -1,6 +1,7 @@
 #include "bank/spelling.h"
 
 #include "bank/questionbank.h"
+#include "data/shownitem.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,26 +20,10 @@ bool standsIn(const QString& word, const QString& text)
     return text.contains(whole);
 }
 
-} // namespace
-
-QSet<QString> readSpellingAllowList(const QString& path)
+// Hunspell's reading of `texts`, the text of each sentence, in the order of `questions`.
+SpellingCheck spell(
+    const std::vector<QuestionRecord>& questions, const QStringList& texts, const QSet<QString>& allowed)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw QuestionBankError(QStringLiteral("cannot read %1").arg(path).toStdString());
-    QSet<QString> allowed;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
-            allowed.insert(line.trimmed());
-    return allowed;
-}
-
-SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const QSet<QString>& allowed)
-{
-    QStringList solved;
-    for (const QuestionRecord& q : questions)
-        solved << QString(q.mondat).replace("...", q.felelet1);
-
     SpellingCheck check;
     // Fixed arguments, no shell: the bank's text only ever reaches Hunspell's input.
     // The input is UTF-8 whatever the locale.
@@ -48,7 +33,7 @@ SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const 
         check.notRunReason = QStringLiteral("hunspell is not installed");
         return check;
     }
-    hunspell.write(solved.join('\n').toUtf8() + '\n');
+    hunspell.write(texts.join('\n').toUtf8() + '\n');
     hunspell.closeWriteChannel();
     if (!hunspell.waitForFinished(120000)) {
         hunspell.kill();
@@ -71,7 +56,7 @@ SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const 
     for (const QString& word : unknown) {
         bool found = false;
         for (size_t i = 0; i < questions.size(); ++i)
-            if (standsIn(word, solved[int(i)])) {
+            if (standsIn(word, texts[int(i)])) {
                 check.faults.push_back(
                     BankFault::inSentence(questions[i], QStringLiteral("unknown word \"%1\"").arg(word)));
                 found = true;
@@ -80,6 +65,38 @@ SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const 
             check.faults.push_back({std::nullopt, QStringLiteral("unknown word \"%1\"").arg(word)});
     }
     return check;
+}
+
+} // namespace
+
+QSet<QString> readSpellingAllowList(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw QuestionBankError(QStringLiteral("cannot read %1").arg(path).toStdString());
+    QSet<QString> allowed;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+            allowed.insert(line.trimmed());
+    return allowed;
+}
+
+SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const QSet<QString>& allowed)
+{
+    QStringList solved;
+    for (const QuestionRecord& q : questions)
+        solved << fillGap(q.mondat, q.felelet1);
+    return spell(questions, solved, allowed);
+}
+
+SpellingCheck checkExplanationSpelling(const QuestionBank& bank, const QSet<QString>& allowed)
+{
+    if (!bank.explanations)
+        return {true, {}, {}};
+    QStringList hungarian;
+    for (const Explanation& explanation : *bank.explanations)
+        hungarian << explanation.hungarian;
+    return spell(bank.questions, hungarian, allowed);
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bankcheck.h"
+#include "bank/questionbank.h"
 
 #include <QSet>
 #include <QString>
@@ -25,5 +26,8 @@ struct SpellingCheck {
     BankFaults faults;
 };
 SpellingCheck checkSpelling(const std::vector<QuestionRecord>& questions, const QSet<QString>& allowed);
+
+// The Hungarian explanations of a bank that has them, read the same way.
+SpellingCheck checkExplanationSpelling(const QuestionBank& bank, const QSet<QString>& allowed);
 
 } // namespace zv

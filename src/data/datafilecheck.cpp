@@ -1,5 +1,6 @@
 #include "data/datafilecheck.h"
 
+#include "data/copyupgrade.h"
 #include "data/recordset.h"
 #include "data/texttable.h"
 
@@ -125,15 +126,20 @@ bool isDataFileError(const StoreError& error)
 
 QString dataFileErrorText(const StoreError& error)
 {
+    QString text;
     switch (error.kind()) {
     case StoreError::Kind::CannotOpen:
         // The engine's own words, in English, follow the program's sentence.
-        return uiText(cannotOpenText).arg(error.file()) + "\n" + error.cause();
+        text = uiText(cannotOpenText).arg(error.file()) + "\n" + error.cause();
+        break;
     case StoreError::Kind::NotADataFile:
-        return uiText(notADataFileText).arg(error.file(), error.cause());
+        text = uiText(notADataFileText).arg(error.file(), error.cause());
+        break;
     default:
         return error.message();
     }
+    const QString advice = damagedCopyAdvice(dataFilePlace(), error.file());
+    return advice.isEmpty() ? text : text + "\n\n" + advice;
 }
 
 } // namespace zv

@@ -55,4 +55,17 @@ std::vector<FieldFault> fieldFaults(const QuestionRecord& q)
     return faults;
 }
 
+std::vector<FieldFault> explanationFaults(const Explanation& explanation)
+{
+    std::vector<FieldFault> faults;
+    for (const auto& [field, text] :
+        {std::pair {"magyarazat_en", &explanation.english}, {"magyarazat_hu", &explanation.hungarian}}) {
+        if (const std::optional<FieldRule> rule = textFault(*text))
+            faults.push_back({field, *rule});
+        else if (text->size() > longestExplanation)
+            faults.push_back({field, FieldRule::ExplanationLength});
+    }
+    return faults;
+}
+
 } // namespace zv

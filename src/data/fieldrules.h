@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/explanations.h"
 #include "data/records.h"
 
 #include <QString>
@@ -26,7 +27,10 @@ enum class FieldRule {
     OrderKey, // sorrend2: a whole number from 1 to 3000
     OneLine, // a text: no TAB and no line break, so that it fits in a cell of the bank's text
     NoNul, // a text: no NUL character
+    ExplanationLength, // an explanation: at most 300 characters, one or two short sentences
 };
+
+inline constexpr int longestExplanation = 300;
 
 struct FieldFault {
     const char* field; // as test1 names it
@@ -38,6 +42,9 @@ const QStringList& solutionLetters();
 
 // The rule each field of the sentence breaks, one at most a field, in the order of test1's fields.
 std::vector<FieldFault> fieldFaults(const QuestionRecord& q);
+
+// The rule each text of the explanation breaks (magyarazat_en, magyarazat_hu).
+std::vector<FieldFault> explanationFaults(const Explanation& explanation);
 
 // The rule a text field breaks, if any.
 std::optional<FieldRule> textFault(const QString& text);

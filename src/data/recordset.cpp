@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <unordered_map>
 
 namespace zv {
 
@@ -177,25 +178,38 @@ Statement& RecordSet::prepared(const QByteArray& sql)
     return *statement;
 }
 
+namespace {
+
+// The last read of each table of the last file opened, kept while the file is unchanged.
+template<typename Rows> struct ReadCache {
+    struct Read {
+        FileVersion version;
+        std::shared_ptr<const Rows> rows;
+    };
+    QString file;
+    std::map<QString, Read> reads; // by table name in lower case
+};
+
+} // namespace
+
+template<typename Rows> static ReadCache<Rows>& readCache()
+{
+    static ReadCache<Rows> cache;
+    return cache;
+}
+
 std::shared_ptr<const RecordSet::TableRows> RecordSet::tableRows(
     const Connection& connection, const QString& table)
 {
-    // The last read of each table of the last file opened, kept while the file is unchanged.
-    struct Read {
-        FileVersion version;
-        std::shared_ptr<const TableRows> rows;
-    };
-    static QString cachedFile;
-    static std::map<QString, Read> reads; // by table name in lower case
-
+    ReadCache<TableRows>& cache = readCache<TableRows>();
     const QString file = fileName(connection);
     const FileVersion version = fileVersion(connection);
-    if (file != cachedFile) {
-        reads.clear();
-        cachedFile = file;
+    if (file != cache.file) {
+        cache.reads.clear();
+        cache.file = file;
     }
-    const auto found = reads.find(table.toLower());
-    if (!file.isEmpty() && found != reads.end() && found->second.version == version)
+    const auto found = cache.reads.find(table.toLower());
+    if (!file.isEmpty() && found != cache.reads.end() && found->second.version == version)
         return found->second.rows;
 
     auto read = std::make_shared<TableRows>();
@@ -205,8 +219,20 @@ std::shared_ptr<const RecordSet::TableRows> RecordSet::tableRows(
     read->positions.resize(read->rows.size());
     std::iota(read->positions.begin(), read->positions.end(), 0);
     if (!file.isEmpty())
-        reads[table.toLower()] = {version, read};
+        cache.reads[table.toLower()] = {version, read};
     return read;
+}
+
+void RecordSet::keepReadsOver(const Connection& connection, const FileVersion& before,
+    const FileVersion& after, const QStringList& written)
+{
+    ReadCache<TableRows>& cache = readCache<TableRows>();
+    if (fileName(connection) != cache.file)
+        return;
+    for (auto& [table, read] : cache.reads) {
+        if (read.version == before && !written.contains(table, Qt::CaseInsensitive))
+            read.version = after;
+    }
 }
 
 RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
@@ -574,6 +600,23 @@ RecordSet RecordSet::snapshot() const
         result.sortRows(fieldIndex(sortWords[0]), descending);
     }
     return result;
+}
+
+RecordSet RecordSet::inOrderOf(const QString& field, const std::vector<int>& keys) const
+{
+    const int index = fieldIndex(field);
+    std::unordered_map<qint64, int> rowOfKey;
+    for (const int row : m_rows) {
+        const QVariant value = PackedRows::field(*(*m_store)[row], index).toVariant();
+        if (!value.isNull())
+            rowOfKey.try_emplace(value.toLongLong(), row);
+    }
+    std::vector<int> rows;
+    for (const int key : keys) {
+        if (const auto found = rowOfKey.find(key); found != rowOfKey.end())
+            rows.push_back(found->second);
+    }
+    return RecordSet(Type::Snapshot, m_connection, m_source, m_store, std::move(rows), false);
 }
 
 } // namespace zv

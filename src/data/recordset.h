@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -98,6 +99,15 @@ public:
     QString sort() const { return m_sort; }
     QString filter() const { return m_filter; }
     RecordSet snapshot() const; // this set's rows, filtered then sorted, at the first row
+    // A snapshot of this set's rows whose whole-number `field` holds one of `keys`, in the
+    // order of the keys: for each key its first row, none for a key that no row holds.
+    RecordSet inOrderOf(const QString& field, const std::vector<int>& keys) const;
+
+    // This program's own write, done in one transaction that took the file from `before` to
+    // `after`, changed only the tables `written`: the reads of the other tables taken at
+    // `before` stay good.
+    static void keepReadsOver(const Connection& connection, const FileVersion& before,
+        const FileVersion& after, const QStringList& written);
 
     // Notification for a record source: the current row or the edit buffer changed.
     void setObserver(std::function<void()> currentChanged);

@@ -43,4 +43,16 @@ ShownItem ShownItem::ofFailedItem(const RecordSet& row)
     return sentenceWithSolution(row);
 }
 
+QString ShownItem::solvedSentence() const
+{
+    const qsizetype option = solutionLetter.size() == 1 ? solutionLetter[0].unicode() - 'A' : -1;
+    const bool namesOption = option >= 0 && option < qsizetype(options.size());
+    return fillGap(sentence, namesOption ? options[option] : solutionText).simplified();
+}
+
+QString fillGap(const QString& sentence, const QString& answer)
+{
+    return QString(sentence).replace("...", answer);
+}
+
 } // namespace zv

@@ -23,9 +23,17 @@ struct ShownItem {
     std::optional<int> level; // szint
     TopicKey topic;
 
+    // The sentence as it reads solved, for the voice: the gap filled by the option the
+    // solution letter names (by the solution text where the letter names none), as plain
+    // text with its blanks tidied.
+    QString solvedSentence() const;
+
     // The current row of test1 and of hiba1. Throw NoCurrentRow where no row stands.
     static ShownItem ofQuestion(const RecordSet& row);
     static ShownItem ofFailedItem(const RecordSet& row);
 };
+
+// The sentence with its gap "..." filled by the answer.
+QString fillGap(const QString& sentence, const QString& answer);
 
 } // namespace zv

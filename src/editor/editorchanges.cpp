@@ -3,6 +3,7 @@
 
 #include "editor/editorwindow.h"
 
+#include "data/explanations.h"
 #include "data/random.h"
 #include "data/recordsource.h"
 #include "data/reshuffle.h"
@@ -11,6 +12,8 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace zv {
 
@@ -35,6 +38,11 @@ constexpr LocalizedText deleteQuestion {u"Delete sentence %1?", u"Törli a monda
     u"¿Borrar la oración %1?", u"Supprimer la phrase %1 ?"};
 constexpr LocalizedText keepSentence {u"&No", u"&Nem", u"&No", u"&Non"};
 constexpr LocalizedText deleteSentenceAnswer {u"&Yes", u"&Igen", u"&Sí", u"&Oui"};
+constexpr LocalizedText explanationNeedsNumber {
+    u"An explanation is kept under its sentence's number: give the sentence a number.",
+    u"A magyarázat a mondat sorszámához tartozik: adjon sorszámot a mondatnak.",
+    u"La explicación se guarda con el número de la oración: dé un número a la oración.",
+    u"L'explication est enregistrée sous le numéro de la phrase : donnez un numéro à la phrase."};
 constexpr LocalizedText noOrderKeyLeft {
     u"Every order key from 1 to 3000 is taken, so no new sentence can be added. Delete a sentence first.",
     u"Az 1 és 3000 közötti sorrendkulcsok mind foglaltak, ezért új mondat nem vehető fel. Előbb töröljön egy "
@@ -64,7 +72,7 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::saveProblem(const Change&
 {
     if (!m_source->isOpen())
         return std::nullopt;
-    if (!change && !m_form.differsFrom(m_shown)) {
+    if (!change && !m_form.differsFrom(m_shown) && !m_explanationForm.differsFrom(m_shownExplanation)) {
         // A new sentence that nothing was typed into would be an empty question
         // that no learner can answer right: it is dropped.
         if (m_phase == Phase::AddingNew)
@@ -76,20 +84,22 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::saveProblem(const Change&
     if (const auto* fault = std::get_if<FieldFault>(&typed))
         return boxProblem(fault->field, fieldFaultMessage(*fault));
     QuestionRecord sentence = std::get<QuestionRecord>(typed);
+    const Explanation explanation = m_explanationForm.read();
     if (change)
         change(sentence);
     try {
         // held to the field rules,
-        if (std::optional<SaveProblem> problem = ruleProblem(sentence))
+        if (std::optional<SaveProblem> problem = ruleProblem(sentence, explanation))
             return problem;
         // then stored.
-        return store(sentence);
+        return store(sentence, explanation);
     } catch (const StoreError& error) {
         return SaveProblem {localized(saveFailed).arg(error.message())};
     }
 }
 
-std::optional<EditorWindow::SaveProblem> EditorWindow::ruleProblem(const QuestionRecord& sentence)
+std::optional<EditorWindow::SaveProblem> EditorWindow::ruleProblem(
+    const QuestionRecord& sentence, const Explanation& explanation)
 {
     // A field as it is stored stands, whatever its rule: only what changed is held to the rules.
     const QuestionValues shown = fieldValues(m_shown);
@@ -99,6 +109,13 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::ruleProblem(const Questio
         if (typed[field] != shown[field])
             return boxProblem(fault.field, fieldFaultMessage(fault));
     }
+    const std::vector<FieldFault> shownFaults = explanationFaults(m_shownExplanation);
+    for (const FieldFault& fault : explanationFaults(explanation))
+        if (std::none_of(shownFaults.begin(), shownFaults.end(),
+                [&fault](const FieldFault& shown) { return qstrcmp(shown.field, fault.field) == 0; }))
+            return boxProblem(fault.field, fieldFaultMessage(fault));
+    if (!sentence.sorszam && !explanation.isEmpty())
+        return boxProblem("sorszam", localized(explanationNeedsNumber));
     if (numberTaken(sentence))
         return boxProblem("sorszam", numberTakenMessage(*sentence.sorszam));
     return std::nullopt;
@@ -107,6 +124,8 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::ruleProblem(const Questio
 EditorWindow::SaveProblem EditorWindow::boxProblem(const char* field, const QString& message)
 {
     QWidget* box = m_form.boxOf(field);
+    if (!box)
+        box = m_explanationForm.boxOf(field);
     if (box)
         box->setFocus();
     return {message, box};
@@ -123,7 +142,8 @@ bool EditorWindow::numberTaken(const QuestionRecord& sentence)
     return !byNumber.noMatch();
 }
 
-std::optional<EditorWindow::SaveProblem> EditorWindow::store(const QuestionRecord& sentence)
+std::optional<EditorWindow::SaveProblem> EditorWindow::store(
+    const QuestionRecord& sentence, const Explanation& explanation)
 {
     const bool adding = m_phase == Phase::AddingNew;
     {
@@ -149,10 +169,22 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::store(const QuestionRecor
             throw;
         }
     }
+    storeExplanation(sentence, explanation);
     // A saved new sentence goes to the end of the source's order, and the
     // sentence current before it is current again.
     showStoredSentence();
     return std::nullopt;
+}
+
+// The explanation is kept under the sentence's number, and moves with it when the number changes.
+void EditorWindow::storeExplanation(const QuestionRecord& sentence, const Explanation& explanation)
+{
+    const Connection& connection = m_source->database().connection();
+    const bool renumbered = m_shown.sorszam != sentence.sorszam;
+    if (renumbered && m_shown.sorszam)
+        writeExplanation(connection, *m_shown.sorszam, {});
+    if (sentence.sorszam && (renumbered || explanation != m_shownExplanation))
+        writeExplanation(connection, *sentence.sorszam, explanation);
 }
 
 bool EditorWindow::updateWithFreeOrderKey(RecordSet& table, bool adding)
@@ -289,7 +321,11 @@ void EditorWindow::deleteSentence()
         if (!dropsNewSentence) {
             if (!rows().hasCurrentRow() || !deletionConfirmed())
                 return;
+            const std::optional<int> number = m_shown.sorszam;
             rows().remove();
+            // A later sentence given this number must not inherit the explanation.
+            if (number)
+                writeExplanation(m_source->database().connection(), *number, {});
             // The sentence before the deleted one, or after it when it was the first.
             rows().movePrevious();
             if (rows().bof())

@@ -28,6 +28,7 @@ namespace {
 
 const QColor teal(0, 128, 128);
 const QColor darkTeal(0, 64, 64);
+constexpr int designHeight = 6030;
 
 } // namespace
 
@@ -35,6 +36,7 @@ EditorWindow::EditorWindow()
     : TaskWindow(designName, {u"Database", u"Adatbázis", u"Base de datos", u"Base de données"})
     , m_source(new RecordSource("test1", this))
     , m_form(clientArea())
+    , m_explanationForm(clientArea(), designHeight)
 {
     m_source->setObjectName("Data1");
     setBackground(teal);
@@ -42,7 +44,7 @@ EditorWindow::EditorWindow()
     buildLabels();
     buildButtons();
     buildMenus();
-    setClientSize(twipsSize(9645, 6030));
+    setClientSize(twipsSize(9645, designHeight + ExplanationForm::stripHeight));
     connectControls();
     showPhase(Phase::Loaded);
 }
@@ -77,18 +79,26 @@ void EditorWindow::buildButtons()
     QWidget* client = clientArea();
     m_startButton = designButton(client, "Command10", twipsRect(3600, 1320, 2175, 855));
     m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
-    m_firstButton = designButton(client, "Command6", twipsRect(480, 3600, 2175, 495));
-    m_previousButton = designButton(client, "Command3", twipsRect(480, 4080, 2175, 495));
-    m_nextButton = designButton(client, "Command7", twipsRect(480, 4560, 2175, 495));
-    m_lastButton = designButton(client, "Command8", twipsRect(480, 5040, 2175, 495));
+    m_browser = new RecordBrowser(
+        client,
+        {.first = {"Command6", twipsRect(480, 3600, 2175, 495)},
+            .previous = {"Command3", twipsRect(480, 4080, 2175, 495)},
+            .next = {"Command7", twipsRect(480, 4560, 2175, 495)},
+            .last = {"Command8", twipsRect(480, 5040, 2175, 495)}},
+        [this]() -> RecordSet& { return rows(); }, stopAtEnds);
+    // A move saves what was typed first; a sentence that cannot be saved keeps the cursor where it is.
+    m_browser->setBeforeStep([this] { return saveTypedChanges(); });
     m_newButton = designButton(client, "Command1", twipsRect(3840, 3720, 2175, 495));
     m_findFirstButton = designButton(client, "Command5", twipsRect(7080, 3720, 2175, 495));
     m_findNextButton = designButton(client, "Command11", twipsRect(7080, 4200, 2175, 495));
     m_deleteButton = designButton(client, "Command4", twipsRect(7080, 4680, 2175, 495));
     m_closeButton = designButton(client, "Command2", twipsRect(7080, 5160, 2175, 495));
-    for (QPushButton* button : {m_firstButton, m_previousButton, m_nextButton, m_lastButton, m_newButton,
-             m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton})
-        button->setFont(designFont("MS Sans Serif", 9.75, true));
+    const QFont buttonFont = designFont("MS Sans Serif", 9.75, true);
+    for (QPushButton* button : m_browser->buttons())
+        button->setFont(buttonFont);
+    for (QPushButton* button :
+        {m_newButton, m_findFirstButton, m_findNextButton, m_deleteButton, m_closeButton})
+        button->setFont(buttonFont);
 }
 
 void EditorWindow::buildMenus()
@@ -107,15 +117,7 @@ void EditorWindow::buildMenus()
 void EditorWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &EditorWindow::start);
-    // First and Previous do nothing before the first sentence, Next and Last nothing after the last.
-    connect(m_firstButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::bof, &RecordSet::moveFirst); });
-    connect(m_previousButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::bof, &RecordSet::movePrevious); });
-    connect(m_nextButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveNext); });
-    connect(m_lastButton, &QPushButton::clicked, this,
-        [this] { moveCursor(&RecordSet::eof, &RecordSet::moveLast); });
+    connect(m_browser, &RecordBrowser::moved, this, &EditorWindow::showRecordTopic);
     connect(m_newButton, &QPushButton::clicked, this, &EditorWindow::newSentence);
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
@@ -137,17 +139,18 @@ void EditorWindow::load()
 
 void EditorWindow::localizeEditorWindow()
 {
-    const std::pair<QPushButton*, int> buttons[] = {{m_startButton, 2}, {m_firstButton, 7},
-        {m_previousButton, 8}, {m_nextButton, 9}, {m_lastButton, 10}, {m_newButton, 12},
+    const std::pair<QPushButton*, int> buttons[] = {{m_startButton, 2}, {m_newButton, 12},
         {m_findFirstButton, 13}, {m_findNextButton, 14}, {m_deleteButton, 15}, {m_closeButton, 4}};
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
+    m_browser->localize();
     const std::pair<QLabel*, int> captions[]
         = {{m_levelCaption, 61}, {m_topicCaption, 62}, {m_solutionCaption, 63}};
     for (const auto& [label, offset] : captions) {
         setAccessKeyCaption(label, uiText(offset));
         sizeToText(label);
     }
+    m_explanationForm.localize();
     localizeTasksMenu();
     m_optionsMenu->setTitle(uiText(39));
     m_fontsItem->setText(uiText(40));
@@ -167,10 +170,12 @@ std::vector<QWidget*> EditorWindow::startedControls() const
     std::vector<QWidget*> controls {m_optionTags.begin(), m_optionTags.end()};
     const std::array<QWidget*, 9> boxes = m_form.boxes();
     controls.insert(controls.end(), boxes.begin(), boxes.end());
+    const std::array<QWidget*, 4> explanation = m_explanationForm.controls();
+    controls.insert(controls.end(), explanation.begin(), explanation.end());
+    controls.insert(controls.end(), m_browser->buttons().begin(), m_browser->buttons().end());
     controls.insert(controls.end(),
         {m_solutionCaption, m_levelCaption, m_numberDot, m_topic, m_topicCaption, m_newButton, m_closeButton,
-            m_previousButton, m_deleteButton, m_findFirstButton, m_firstButton, m_nextButton, m_lastButton,
-            m_findNextButton});
+            m_deleteButton, m_findFirstButton, m_findNextButton});
     return controls;
 }
 
@@ -207,18 +212,6 @@ void EditorWindow::start()
     showRecordTopic();
 }
 
-void EditorWindow::moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)())
-{
-    if (!saveTypedChanges())
-        return;
-    try {
-        if (!(rows().*beyondEnd)())
-            (rows().*step)();
-        showRecordTopic();
-    } catch (const StoreError&) {
-    }
-}
-
 void EditorWindow::showRecordTopic()
 {
     try {
@@ -236,6 +229,7 @@ void EditorWindow::followCurrentRow()
     // last one they showed; typing there would go nowhere, so they take no input.
     if (!rows().hasCurrentRow()) {
         m_form.setEditable(false);
+        m_explanationForm.setEditable(false);
         return;
     }
     showSentence(currentSentence());
@@ -244,8 +238,19 @@ void EditorWindow::followCurrentRow()
 void EditorWindow::showSentence(const QuestionRecord& sentence)
 {
     m_shown = sentence;
+    try {
+        const std::optional<Explanation> stored = sentence.sorszam
+            ? readExplanation(m_source->database().connection(), *sentence.sorszam)
+            : std::nullopt;
+        m_shownExplanation = stored.value_or(Explanation {});
+    } catch (const StoreError&) {
+        // Shown empty, and saved only if the maintainer types one.
+        m_shownExplanation = {};
+    }
     m_form.show(sentence);
+    m_explanationForm.show(m_shownExplanation);
     m_form.setEditable(true);
+    m_explanationForm.setEditable(true);
 }
 
 QuestionRecord EditorWindow::currentSentence()

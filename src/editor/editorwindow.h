@@ -3,7 +3,9 @@
 #include "data/records.h"
 #include "data/recordset.h"
 #include "data/topics.h"
+#include "editor/explanationform.h"
 #include "editor/sentenceform.h"
+#include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
@@ -59,8 +61,6 @@ private:
     // Start, browsing and the topic label.
     void start();
     void openTableHandle();
-    // Saves what was typed, then takes the step unless the cursor stands beyond that end.
-    void moveCursor(bool (RecordSet::*beyondEnd)() const, void (RecordSet::*step)());
     void showRecordTopic();
     void followCurrentRow();
     void showSentence(const QuestionRecord& sentence);
@@ -75,10 +75,11 @@ private:
     };
     bool saveTypedChanges(const Change& change = {});
     std::optional<SaveProblem> saveProblem(const Change& change = {});
-    std::optional<SaveProblem> ruleProblem(const QuestionRecord& sentence);
+    std::optional<SaveProblem> ruleProblem(const QuestionRecord& sentence, const Explanation& explanation);
     SaveProblem boxProblem(const char* field, const QString& message);
     bool numberTaken(const QuestionRecord& sentence);
-    std::optional<SaveProblem> store(const QuestionRecord& sentence);
+    std::optional<SaveProblem> store(const QuestionRecord& sentence, const Explanation& explanation);
+    void storeExplanation(const QuestionRecord& sentence, const Explanation& explanation);
     // False when a new sentence's order key was taken and no other is free.
     bool updateWithFreeOrderKey(RecordSet& table, bool adding);
     void showStoredSentence();
@@ -106,6 +107,7 @@ private:
 
     RecordSource* m_source; // Data1, over test1
     SentenceForm m_form; // Text1 to Text8 and Text10
+    ExplanationForm m_explanationForm; // Label12, Label13, Text11, Text12: below the design
 
     QLabel* m_numberDot; // Label7
     QLabel* m_levelCaption; // Label6
@@ -115,10 +117,7 @@ private:
     QLabel* m_solutionCaption; // Label5
 
     QPushButton* m_startButton; // Command10
-    QPushButton* m_firstButton; // Command6
-    QPushButton* m_previousButton; // Command3
-    QPushButton* m_nextButton; // Command7
-    QPushButton* m_lastButton; // Command8
+    RecordBrowser* m_browser; // Command6, Command3, Command7, Command8: First, Previous, Next, Last
     QPushButton* m_newButton; // Command1
     QPushButton* m_findFirstButton; // Command5
     QPushButton* m_findNextButton; // Command11
@@ -133,6 +132,7 @@ private:
     Phase m_phase = Phase::Loaded;
     // The sentence on show as the table holds it, or as New began it; the boxes are compared with it.
     QuestionRecord m_shown;
+    Explanation m_shownExplanation; // of m_shown, as the file holds it
     // test1 by sentence number, opened by Start; New finds the highest number with it.
     std::optional<RecordSet> m_tableHandle;
     QString m_searchCriteria; // the last text entered for Find first

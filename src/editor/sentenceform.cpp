@@ -19,12 +19,7 @@ QString textOf(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
-    // The raw text keeps a no-break space; Enter and Shift+Enter are the line breaks they stand for.
-    return static_cast<const QPlainTextEdit*>(box)
-        ->document()
-        ->toRawText()
-        .replace(QChar::ParagraphSeparator, u'\n')
-        .replace(QChar::LineSeparator, u'\n');
+    return typedText(static_cast<const QPlainTextEdit*>(box));
 }
 
 void setTextOf(QWidget* box, const QString& text)

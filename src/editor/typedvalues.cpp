@@ -23,6 +23,10 @@ constexpr LocalizedText textProblem {u"The field %1 may not hold a TAB, a line b
     u"A(z) %1 mező nem tartalmazhat tabulátort, sortörést vagy NUL karaktert.",
     u"El campo %1 no puede contener un tabulador, un salto de línea ni un carácter NUL.",
     u"Le champ %1 ne peut contenir ni tabulation, ni saut de ligne, ni caractère NUL."};
+constexpr LocalizedText explanationProblem {u"The explanation %1 may hold at most 300 characters.",
+    u"A(z) %1 magyarázat legfeljebb 300 karakter lehet.",
+    u"La explicación %1 no puede tener más de 300 caracteres.",
+    u"L'explication %1 ne peut dépasser 300 caractères."};
 constexpr LocalizedText numberTaken {u"Another sentence already has the number %1.",
     u"A(z) %1 sorszám már egy másik mondaté.", u"Otra oración ya tiene el número %1.",
     u"Une autre phrase porte déjà le numéro %1."};
@@ -44,6 +48,8 @@ QString fieldFaultMessage(const FieldFault& fault)
         return localized(letterProblem);
     case FieldRule::OrderKey:
         return localized(orderKeyProblem);
+    case FieldRule::ExplanationLength:
+        return localized(explanationProblem).arg(QString::fromLatin1(fault.field));
     case FieldRule::OneLine:
     case FieldRule::NoNul:
         break;

@@ -7,6 +7,7 @@
 #include "shell/clicklabel.h"
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
+#include "shell/listenbutton.h"
 #include "shell/questionpanel.h"
 #include "shell/solutiondisplay.h"
 
@@ -43,7 +44,9 @@ void PracticeWindow::showRecord(const RecordSet& row, LevelCopy level)
     if (level == LevelCopy::First)
         m_level->setText(filledText(item.level, "szint"));
     m_question->showItem(item, QuestionPanel::Texts::AfterBlank);
+    m_answers.itemShown();
     m_explanation->setExplanation(explanationOf(item));
+    m_listen->setSentence(item.solvedSentence());
     m_solution->setLetter(filledText(item.solutionLetter, "felelet2"));
     m_solution->setText(filledText(item.solutionText, "felelet1"));
     m_recordNumber->setText(filledText(item.number, "sorszam"));
@@ -73,15 +76,27 @@ void PracticeWindow::showVerdict()
 {
     m_question->showVerdict();
     // The keys a to d answer also before Start, while no sentence is on show.
-    if (isStarted())
+    if (isStarted()) {
         m_explanation->offer();
+        m_listen->offer();
+        recordAnswer();
+    }
     focusNextButton();
+}
+
+void PracticeWindow::recordAnswer()
+{
+    const std::optional<ShownItem> item = m_question->itemAsShown();
+    if (item && item->number && m_practiceDb)
+        m_answers.recordFirstAnswer(m_practiceDb->connection(), *item->number, AnswerMode::Practice,
+            m_question->chosenLetter(), m_question->answerIsRight());
 }
 
 void PracticeWindow::showSolution()
 {
     m_solution->setVisible(true);
     m_explanation->offer();
+    m_listen->offer();
     // Solution is visible only with the Next button of the mode.
     focusNextButton();
 }

@@ -58,49 +58,22 @@ void PracticeWindow::nextInOrder()
 
 // The First…Last row browses without counting items and stops at either end. A step off
 // an end leaves the sentence on screen, so the step back lands on it again without
-// changing the position.
-
-void PracticeWindow::moveToFirst()
+// changing the position: Previous and Next step it only from sentence to sentence.
+void PracticeWindow::followRowMove(RecordBrowser::Step step, bool fromRecord)
 {
-    if (m_practiceSet && !m_practiceSet->bof()) {
-        m_practiceSet->moveFirst();
-        showAfterMove();
-    }
-    m_positionCounter = 1;
-    showPositionCounter();
+    using Step = RecordBrowser::Step;
+    showAfterMove();
+    if ((step == Step::Previous || step == Step::Next) && fromRecord && m_practiceSet->hasCurrentRow())
+        m_positionCounter += step == Step::Next ? 1 : -1;
 }
 
-void PracticeWindow::moveToPrevious()
+// First and Last set the position also when the row could not move, as on an empty selection.
+void PracticeWindow::showRowPosition(RecordBrowser::Step step)
 {
-    if (m_practiceSet && !m_practiceSet->bof()) {
-        const bool stoodPastLast = m_practiceSet->eof();
-        m_practiceSet->movePrevious();
-        showAfterMove();
-        if (m_practiceSet->hasCurrentRow() && !stoodPastLast)
-            --m_positionCounter;
-    }
-    showPositionCounter();
-}
-
-void PracticeWindow::moveToNext()
-{
-    if (m_practiceSet && !m_practiceSet->eof()) {
-        const bool stoodBeforeFirst = m_practiceSet->bof();
-        m_practiceSet->moveNext();
-        showAfterMove();
-        if (m_practiceSet->hasCurrentRow() && !stoodBeforeFirst)
-            ++m_positionCounter;
-    }
-    showPositionCounter();
-}
-
-void PracticeWindow::moveToLast()
-{
-    if (m_practiceSet && !m_practiceSet->eof()) {
-        m_practiceSet->moveLast();
-        showAfterMove();
-    }
-    m_positionCounter = m_selectionSize;
+    if (step == RecordBrowser::Step::First)
+        m_positionCounter = 1;
+    else if (step == RecordBrowser::Step::Last)
+        m_positionCounter = m_selectionSize;
     showPositionCounter();
 }
 

@@ -2,6 +2,8 @@
 
 #include "practice/practicewindow.h"
 
+#include "data/clock.h"
+#include "data/learnerrecord.h"
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
@@ -11,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
+#include "shell/recordbrowser.h"
 #include "shell/solutiondisplay.h"
 
 #include <QAction>
@@ -19,6 +22,13 @@
 #include <QPushButton>
 
 namespace zv {
+
+namespace {
+
+constexpr LocalizedText dueItemsName {
+    u"Due items (%1)", u"Esedékes mondatok (%1)", u"Frases pendientes (%1)", u"Phrases à revoir (%1)"};
+
+} // namespace
 
 void PracticeWindow::chooseLevel(int item)
 {
@@ -61,8 +71,14 @@ void PracticeWindow::beginSelectionChoice(SelectionBy choice)
 void PracticeWindow::selectInOrder(
     const char* filter, const std::function<void()>& nameChoice, LevelCopy level)
 {
+    showSelection([&] { return orderedSelection(database(), filter); }, nameChoice, level);
+}
+
+void PracticeWindow::showSelection(
+    const std::function<RecordSet()>& select, const std::function<void()>& nameChoice, LevelCopy level)
+{
     try {
-        m_practiceSet = orderedSelection(database(), filter);
+        m_practiceSet = select();
         m_practiceSet->moveFirst();
         nameChoice();
         showRecord(*m_practiceSet, level);
@@ -78,6 +94,37 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
     if (!reportUnreadableFile(error))
         showMessage(selectionFailureText(error), MessageIcon::Exclamation);
     m_question->hideVerdict();
+}
+
+// Shown under the topic caption, as a topic choice is.
+void PracticeWindow::chooseDueItems()
+{
+    beginSelectionChoice(SelectionBy::Topic);
+    showFirstToLastRow(true);
+    std::vector<int> due;
+    showSelection(
+        [&] {
+            due = dueSentences();
+            return orderedSelection(database(), allLevelsFilter).inOrderOf("sorszam", due);
+        },
+        [&] { m_topic->setText(localized(dueItemsName).arg(due.size())); }, LevelCopy::First);
+}
+
+// The count as it is when the Settings menu opens.
+void PracticeWindow::showDueCount()
+{
+    int count = 0;
+    try {
+        count = LearnerRecord(database().connection()).dueCount(currentTime());
+    } catch (const StoreError&) {
+        // A record that cannot be read has nothing due.
+    }
+    m_dueItem->setText(practiseDueItemsCaption(count));
+}
+
+std::vector<int> PracticeWindow::dueSentences()
+{
+    return LearnerRecord(database().connection()).dueSentences(currentTime());
 }
 
 // The ticks of the Starting point menu never change.
@@ -148,9 +195,8 @@ void PracticeWindow::start()
 // The First…Last row with its caption "Record:", which random practice hides with the row.
 void PracticeWindow::showFirstToLastRow(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             m_firstButton, m_previousButton, m_forwardButton, m_lastButton, m_rowCaption})
-        control->setVisible(visible);
+    m_browser->setVisible(visible);
+    m_rowCaption->setVisible(visible);
 }
 
 } // namespace zv

@@ -8,12 +8,14 @@
 #include "data/datafilecheck.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
+#include "shell/listenbutton.h"
 #include "shell/menus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
@@ -49,6 +51,7 @@ PracticeWindow::PracticeWindow()
     buildMenus();
     constexpr int designHeight = 6015;
     m_explanation = new ExplanationDisplay(clientArea(), "Command11", "Label33", designHeight);
+    m_listen = new ListenButton(clientArea(), "Command12", twipsRect(120, designHeight + 600, 1455, 375));
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     orderTabStops();
@@ -66,13 +69,14 @@ void PracticeWindow::buildButtons()
     m_solutionButton = designButton(client, "Command1", twipsRect(960, 3840, 2055, 375));
     m_nextButton = designButton(client, "Command2", twipsRect(3960, 2640, 1575, 495));
     m_randomNextButton = designButton(client, "Command10", twipsRect(3960, 2760, 1575, 495));
-    m_firstButton = designButton(client, "Command5", twipsRect(2040, 5520, 1455, 375));
-    m_previousButton = designButton(client, "Command7", twipsRect(3480, 5520, 1455, 375));
-    m_forwardButton = designButton(client, "Command8", twipsRect(4920, 5520, 1455, 375));
-    m_lastButton = designButton(client, "Command9", twipsRect(6360, 5520, 1455, 375));
+    m_browser = new RecordBrowser(
+        client,
+        {.first = {"Command5", twipsRect(2040, 5520, 1455, 375)},
+            .previous = {"Command7", twipsRect(3480, 5520, 1455, 375)},
+            .next = {"Command8", twipsRect(4920, 5520, 1455, 375)},
+            .last = {"Command9", twipsRect(6360, 5520, 1455, 375)}},
+        [this]() -> RecordSet& { return selection(); }, stopAtEnds);
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
-    for (QPushButton* hidden : {m_firstButton, m_previousButton, m_forwardButton, m_lastButton})
-        hidden->hide();
 }
 
 void PracticeWindow::buildStatusLabels()
@@ -86,6 +90,7 @@ void PracticeWindow::buildStatusLabels()
     m_recordNumberHint->setAlignment(Qt::AlignCenter);
     m_recordNumberHint->setWordWrap(true);
     m_recordNumberHint->setFocusPolicy(Qt::StrongFocus);
+    m_recordNumberHint->setActsAsLink(true);
     m_recordNumberCaption = hiddenLabel(client, "Label25", twipsRect(8760, 4680, 120, 375));
     paintLabel(m_recordNumberCaption, darkTeal, Qt::white, true);
     m_recordNumberCaption->setFont(boldFont);
@@ -135,17 +140,19 @@ void PracticeWindow::buildMenus()
     m_settingsMenu->addMenu(m_levelMenu);
     m_settingsMenu->addMenu(m_topicMenu);
     m_settingsMenu->addMenu(m_startMenu);
+    m_dueItem = newItem(m_settingsMenu, "mnuDue");
     menuBar()->addMenu(m_settingsMenu);
 }
 
 // The reading order: Start, the answer, the button that moves on, Solution, the record-number
-// hint, Why?, the First…Last row, Close, and from there round to "Level:" at the top.
+// hint, Why?, Listen, the First…Last row, Close, and from there round to "Level:" at the top.
 void PracticeWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
     setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
-        m_randomNextButton, m_solutionButton, m_recordNumberHint, m_explanation->button(), m_firstButton,
-        m_previousButton, m_forwardButton, m_lastButton, m_closeButton, m_levelCaption});
+        m_randomNextButton, m_solutionButton, m_recordNumberHint, m_explanation->button(), m_listen->button(),
+        m_browser->firstButton(), m_browser->previousButton(), m_browser->nextButton(),
+        m_browser->lastButton(), m_closeButton, m_levelCaption});
 }
 
 void PracticeWindow::connectControls()
@@ -154,12 +161,11 @@ void PracticeWindow::connectControls()
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, &PracticeWindow::focusNextButton);
+    connect(m_listen, &ListenButton::listening, this, &PracticeWindow::focusNextButton);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &PracticeWindow::drawRandomSentence);
-    connect(m_firstButton, &QPushButton::clicked, this, &PracticeWindow::moveToFirst);
-    connect(m_previousButton, &QPushButton::clicked, this, &PracticeWindow::moveToPrevious);
-    connect(m_forwardButton, &QPushButton::clicked, this, &PracticeWindow::moveToNext);
-    connect(m_lastButton, &QPushButton::clicked, this, &PracticeWindow::moveToLast);
+    connect(m_browser, &RecordBrowser::moved, this, &PracticeWindow::followRowMove);
+    connect(m_browser, &RecordBrowser::stepEnded, this, &PracticeWindow::showRowPosition);
     connect(m_question, &QuestionPanel::chosen, this, &PracticeWindow::showVerdict);
     connect(m_recordNumberHint, &ClickLabel::clicked, this, &PracticeWindow::showRecordNumber);
     connect(m_levelCaption, &ClickLabel::clicked, this, &PracticeWindow::selectSpecial);
@@ -170,6 +176,8 @@ void PracticeWindow::connectControls()
         connect(m_topicItems[i], &QAction::triggered, this, [this, i] { chooseTopic(i); });
     for (int i = 0; i < int(m_startItems.size()); ++i)
         connect(m_startItems[i], &QAction::triggered, this, [this, i] { chooseStartingPoint(i); });
+    connect(m_dueItem, &QAction::triggered, this, &PracticeWindow::chooseDueItems);
+    connect(m_settingsMenu, &QMenu::aboutToShow, this, &PracticeWindow::showDueCount);
 }
 
 void PracticeWindow::load()
@@ -185,15 +193,16 @@ void PracticeWindow::load()
         // choice tells the learner that it has no sentences.
         reportUnreadableFile(error);
     }
+    showDueCount();
 }
 
 void PracticeWindow::localizePracticeWindow()
 {
     const std::pair<QPushButton*, int> buttons[] = {{m_solutionButton, 6}, {m_nextButton, 5},
-        {m_randomNextButton, 5}, {m_startButton, 2}, {m_firstButton, 7}, {m_closeButton, 4},
-        {m_previousButton, 8}, {m_forwardButton, 9}, {m_lastButton, 10}};
+        {m_randomNextButton, 5}, {m_startButton, 2}, {m_closeButton, 4}};
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
+    m_browser->localize();
     localizeTasksMenu();
     m_parameters->localize();
     const std::pair<QMenu*, int> menus[]
@@ -206,7 +215,10 @@ void PracticeWindow::localizePracticeWindow()
     m_topicCaption->setText(uiText(62));
     m_rowCaption->setText(uiText(68));
     m_recordNumberHint->setText(uiText(76));
+    m_nextButton->setAccessibleName(localized(nextSentenceName));
+    m_randomNextButton->setAccessibleName(localized(nextRandomSentenceName));
     m_explanation->localize();
+    m_listen->localize();
     localizeCaption();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/answerrecorder.h"
 #include "data/database.h"
 #include "data/explanations.h"
 #include "data/randomdraw.h"
@@ -7,6 +8,7 @@
 #include "data/startingpoints.h"
 #include "data/topics.h"
 #include "practice/practicesources.h"
+#include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
 
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -24,6 +27,7 @@ namespace zv {
 
 class ClickLabel;
 class ExplanationDisplay;
+class ListenButton;
 class PositionDisplay;
 class QuestionPanel;
 class SolutionDisplay;
@@ -40,7 +44,7 @@ struct PracticeRun {
 // verdict. The learner browses a selection of sentences in order (by level,
 // topic or starting point) or, when nothing was chosen before Start, gets
 // sentences drawn at random from the whole table. The window reads the data
-// file through its own handle and writes nothing.
+// file through its own handle and writes only the learner's record of the answers.
 class PracticeWindow : public TaskWindow {
     Q_OBJECT
 
@@ -81,6 +85,8 @@ private:
     void showRecord(const RecordSet& row, LevelCopy level);
     std::optional<Explanation> explanationOf(const ShownItem& item) const;
     void showVerdict();
+    // The first answer on the sentence on show goes into the learner's record.
+    void recordAnswer();
     void showSolution();
     void showRecordNumber();
     void hideSolutionAndVerdict();
@@ -98,6 +104,12 @@ private:
     void beginSelectionChoice(SelectionBy choice);
     void selectInOrder(const char* filter, const std::function<void()>& nameChoice, LevelCopy level);
     void chooseStartingPoint(int item);
+    // The sentences due again in the learner's record, in the order they fell due.
+    void chooseDueItems();
+    void showDueCount();
+    std::vector<int> dueSentences();
+    void showSelection(
+        const std::function<RecordSet()>& select, const std::function<void()>& nameChoice, LevelCopy level);
     void findStartingPoint();
     void selectSpecial();
     void reportSelectionFailure(const StoreError& error);
@@ -106,10 +118,8 @@ private:
     // Moving through the selection.
     void countSelection();
     void nextInOrder();
-    void moveToFirst();
-    void moveToPrevious();
-    void moveToNext();
-    void moveToLast();
+    void followRowMove(RecordBrowser::Step step, bool fromRecord);
+    void showRowPosition(RecordBrowser::Step step);
     void showAfterMove();
     void showPositionCounter();
     void showItemCount();
@@ -128,15 +138,15 @@ private:
     QPushButton* m_solutionButton; // Command1
     QPushButton* m_nextButton; // Command2: next in the selection's order, counting the item
     QPushButton* m_randomNextButton; // Command10
-    QPushButton* m_firstButton; // Command5
-    QPushButton* m_previousButton; // Command7
-    QPushButton* m_forwardButton; // Command8: next within the selection, without counting
-    QPushButton* m_lastButton; // Command9
+    // The First…Last row: Command5, Command7, Command8 (next within the selection, without
+    // counting), Command9
+    RecordBrowser* m_browser;
     QPushButton* m_closeButton; // Command6
 
     QuestionPanel* m_question; // sentence, options, answer panel, verdict (Label19 green, Label20 red)
     SolutionDisplay* m_solution; // Label18, Label17
     ExplanationDisplay* m_explanation; // Command11 "Why?", Label33: below the design, after an answer
+    ListenButton* m_listen; // Command12: says the solved sentence, below "Why?", after an answer
     ClickLabel* m_recordNumberHint; // Label24: a click shows the record number
     QLabel* m_recordNumberCaption; // Label25
     QLabel* m_recordNumber; // Label26
@@ -156,6 +166,7 @@ private:
     std::array<QAction*, topicCount> m_topicItems; // mnuTopicItem
     QMenu* m_startMenu; // mnustart
     std::array<QAction*, startingPointCount> m_startItems; // beg
+    QAction* m_dueItem; // mnuDue: the sentences due again, not in the design
 
     Phase m_phase = Phase::Loaded;
     PracticeRun m_run;
@@ -166,6 +177,7 @@ private:
     int m_selectionSize = 0;
     int m_positionCounter = 0;
     RandomDraw m_randomDraw;
+    AnswerRecorder m_answers;
 };
 
 } // namespace zv

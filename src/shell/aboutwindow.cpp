@@ -5,6 +5,7 @@
 
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -45,6 +46,7 @@ QLabel* frameHolder(QWidget* parent, const char* name, int step)
     holder->setGeometry(twipsRect(240 + step * 1200, 3150, 1095, 975));
     holder->setPixmap(turtlePicture(step, holder->size()));
     holder->hide();
+    hideFromReaders(holder);
     return holder;
 }
 
@@ -88,6 +90,7 @@ AboutWindow::AboutWindow()
     m_animation->setObjectName("Image1");
     m_animation->setGeometry(twipsRect(4320, 180, 1095, 975));
     m_animation->setScaledContents(true);
+    hideFromReaders(m_animation);
 
     m_credit->setObjectName("Label2");
     m_credit->setText(QString::fromUtf16(u"Zelvano Hungarian projekt\nNyelvoktató Műhely"));
@@ -109,6 +112,7 @@ AboutWindow::AboutWindow()
     m_informationPicture->setPixmap(questionPicture(m_informationPicture->size()));
     m_informationPicture->setCursor(Qt::PointingHandCursor);
     m_informationPicture->setFocusPolicy(Qt::StrongFocus);
+    m_informationPicture->setActsAsLink(true);
 
     m_okButton->setFont(designFont("MS Sans Serif", 12, true));
     m_okButton->hide();
@@ -138,6 +142,8 @@ void AboutWindow::localizeAboutWindow()
     setAccessKeyCaption(m_title, uiText(65));
     setAccessKeyCaption(m_informationHint, uiText(88));
     sizeToText(m_informationHint);
+    // The picture is what the invitation beside it asks the learner to click.
+    m_informationPicture->setAccessibleName(QString(uiText(88)).remove(QLatin1Char('&')));
 }
 
 void AboutWindow::becomeAboutBox()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -41,11 +42,17 @@ void giveMenusTheirAccessKeys(QWidget* window)
         for (const QAction* title : bar->actions())
             if (const std::optional<QChar> key = accessKey(title->text()))
                 menuKeys.insert(*key);
-    for (QAbstractButton* control : window->findChildren<QAbstractButton*>()) {
+    const auto giveUp = [&menuKeys](auto* control) {
         const std::optional<QChar> key = accessKey(control->text());
         if (key && menuKeys.count(*key))
             control->setText(withoutAccessKeys(control->text()));
-    }
+    };
+    for (QAbstractButton* control : window->findChildren<QAbstractButton*>())
+        giveUp(control);
+    // A caption's key moves the focus to the control it names.
+    for (QLabel* caption : window->findChildren<QLabel*>())
+        if (caption->buddy())
+            giveUp(caption);
 }
 
 } // namespace zv

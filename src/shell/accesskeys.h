@@ -17,9 +17,9 @@ std::optional<QChar> accessKey(const QString& caption);
 QString withoutAccessKeys(const QString& caption);
 
 // A key that a menu title and a control of `window` share is the menu's, so it
-// does the same at every press: the control's caption loses its marker, and Tab
-// still reaches the control. Two controls that share a key keep it; the key then
-// moves the focus between them and presses neither. Run whenever captions change.
+// does the same at every press: the control's caption (or the caption that names
+// it) loses its marker, and Tab still reaches the control. Two controls that share a key keep it; the key
+// then moves the focus between them and presses neither. Run whenever captions change.
 void giveMenusTheirAccessKeys(QWidget* window);
 
 } // namespace zv

@@ -13,6 +13,11 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent);
 
+    // A label that has something done when clicked ("click here") rather than an
+    // option's text; screen readers present it as a link that can be pressed.
+    void setActsAsLink(bool link) { m_actsAsLink = link; }
+    bool actsAsLink() const { return m_actsAsLink; }
+
 signals:
     void clicked();
 
@@ -20,6 +25,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_actsAsLink = false;
 };
 
 } // namespace zv

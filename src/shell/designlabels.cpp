@@ -3,6 +3,8 @@
 #include "shell/appearance.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace zv {
 
@@ -56,6 +58,14 @@ QLineEdit* valueBox(QWidget* parent, const char* name, const QRect& place, const
 void setTextFont(QWidget* control)
 {
     control->setFont(designFont("Times New Roman", 12, true));
+}
+
+QString typedText(const QPlainTextEdit* box)
+{
+    return box->document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
 }
 
 } // namespace zv

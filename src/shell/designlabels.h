@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+class QPlainTextEdit;
+
 namespace zv {
 
 // A control of a task window's design, named and placed. It starts hidden:
@@ -70,5 +72,9 @@ template<class Box = QLineEdit> Box* textBox(QWidget* parent, const char* name, 
     setTextFont(box);
     return box;
 }
+
+// What was typed into a box of several lines: the raw text keeps a no-break space, and Enter
+// and Shift+Enter are the line breaks they stand for.
+QString typedText(const QPlainTextEdit* box);
 
 } // namespace zv

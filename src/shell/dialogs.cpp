@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -61,6 +62,13 @@ public:
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, initial, parent);
         return ok ? std::optional<QFont>(font) : std::nullopt;
+    }
+
+    std::optional<QString> saveFileName(
+        QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter) override
+    {
+        const QString path = QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     }
 
 private:

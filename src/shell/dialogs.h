@@ -31,6 +31,10 @@ public:
         = 0;
     // The font chooser; nothing when it is cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The save dialog; nothing when it is cancelled.
+    virtual std::optional<QString> saveFileName(
+        QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter)
+        = 0;
 };
 
 Dialogs& dialogs();

@@ -5,6 +5,7 @@
 #include "shell/languagewindow.h"
 
 #include "data/runvalues.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
@@ -102,6 +103,7 @@ LanguageWindow::LanguageWindow()
     m_turtle->setObjectName("Image1");
     m_turtle->setGeometry(twipsRect(120, 120, 900, 810));
     m_turtle->setPixmap(turtlePicture(0, m_turtle->size()));
+    hideFromReaders(m_turtle);
     m_welcome->setObjectName("Label3");
     m_title->setObjectName("Label1");
 
@@ -121,6 +123,8 @@ LanguageWindow::LanguageWindow()
         m_flagPictures[i]->setObjectName(QStringLiteral("Image(%1)").arg(i));
         m_flagPictures[i]->setGeometry(twipsRect(left(i), top(i) + 82, 480, 330));
         m_flagPictures[i]->setPixmap(flagPicture(flags[i], m_flagPictures[i]->size()));
+        // The button beside it names the language.
+        hideFromReaders(m_flagPictures[i]);
     }
 
     connect(m_englishButton, &QPushButton::clicked, this, [this] { chooseLanguage(englishBase); });

@@ -10,6 +10,7 @@
 #include "data/reshuffle.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
@@ -17,6 +18,7 @@
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/menus.h"
+#include "shell/taskwindow.h"
 #include "shell/workinglanguage.h"
 
 #include <QFrame>
@@ -49,6 +51,8 @@ QRadioButton* optionButton(QFrame* frame, const char* name, int top)
 }
 
 // A focused button takes Enter itself; elsewhere Enter means OK.
+constexpr LocalizedText taskFrameName {u"Tasks", u"Feladatok", u"Tareas", u"Tâches"};
+
 QPushButton* commandButton(QWidget* parent, const char* name, int left)
 {
     return designButton(parent, name, twipsRect(left, 4050, 1575, 555));
@@ -58,7 +62,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, int left)
 
 MainWindow::MainWindow()
     : Window(designName)
-    , m_taskFrame(new QFrame(clientArea()))
+    , m_taskFrame(new GroupingFrame(clientArea()))
     , m_tasksCaption(new QLabel(m_taskFrame))
     , m_practiceOption(optionButton(m_taskFrame, "practice", 1140))
     , m_testOption(optionButton(m_taskFrame, "test", 2040))
@@ -73,6 +77,7 @@ MainWindow::MainWindow()
           m_languageMenu->addAction(QString::fromUtf16(u"E&spańol"))}
     , m_howToItem(m_helpMenu->addAction(QString()))
     , m_aboutItem(m_helpMenu->addAction(QString()))
+    , m_progressItem(menuBar()->addAction(QString()))
     , m_questions(new RecordSource("test1", this))
 {
     setWindowTitle("ZELVANO HUNGARIAN");
@@ -92,6 +97,7 @@ MainWindow::MainWindow()
     m_okButton->setDefault(true);
 
     m_reorderLabel->setObjectName("change");
+    m_reorderLabel->setActsAsLink(true);
     m_reorderLabel->setGeometry(twipsRect(240, 4800, 4620, 600));
     m_reorderLabel->setFont(designFont("MS Sans Serif", 9.75, true));
     m_reorderLabel->setAlignment(Qt::AlignCenter);
@@ -111,6 +117,7 @@ MainWindow::MainWindow()
     }
     m_howToItem->setObjectName("mnuhow");
     m_aboutItem->setObjectName("mnuabout");
+    m_progressItem->setObjectName("mnuprogress");
     m_questions->setObjectName("Data1");
     setClientSize(twipsSize(5100, 5850));
 
@@ -120,6 +127,7 @@ MainWindow::MainWindow()
         connect(m_languageItems[i], &QAction::triggered, this, [this, i] { chooseWorkingLanguage(int(i)); });
     connect(m_howToItem, &QAction::triggered, this, &MainWindow::showHowTo);
     connect(m_aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_progressItem, &QAction::triggered, this, [this] { emit moveRequested(Move::ToProgress); });
     connect(m_reorderLabel, &ClickLabel::clicked, this, &MainWindow::changeOrder);
 }
 
@@ -140,6 +148,7 @@ void MainWindow::localizeMainWindow()
 {
     setAccessKeyCaption(m_tasksCaption, uiText(60));
     sizeToText(m_tasksCaption);
+    m_taskFrame->setAccessibleName(localized(taskFrameName));
     m_practiceOption->setText(uiText(31));
     m_testOption->setText(uiText(32));
     m_databaseOption->setText(uiText(33));
@@ -150,6 +159,7 @@ void MainWindow::localizeMainWindow()
     m_languageMenu->setTitle(uiText(28));
     m_howToItem->setText(uiText(29));
     m_aboutItem->setText(uiText(30));
+    m_progressItem->setText(progressEntryCaption());
 }
 
 void MainWindow::checkWorkingLanguage(int index)

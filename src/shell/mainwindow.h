@@ -57,6 +57,8 @@ private:
     std::array<QAction*, 4> m_languageItems; // worklang: English, Magyar, and two that are never enabled
     QAction* m_howToItem; // mnuhow
     QAction* m_aboutItem; // mnuabout
+    QAction*
+        m_progressItem; // mnuprogress: the progress window, straight from the menu bar; not in the design
     RecordSource* m_questions; // Data1: test1, walked by the reshuffle
 };
 

@@ -12,6 +12,8 @@ enum class Move {
     ToPractice, // the main window's OK, Tasks ▸ Practice
     ToTest, // the main window's OK, Tasks ▸ Test
     ToEditor, // the main window's OK, Tasks ▸ Database
+    ToProgress, // the main window's Progress, Tasks ▸ Progress
+    ToDuePractice, // the progress window's "Practise the due items"
     ToMainWindow, // the about box's OK, a task window's Close, Tasks ▸ Zelvano
     ShowHowTo, // Help ▸ How to...
     CloseHowTo, // the how-to window's OK

@@ -23,6 +23,9 @@ public:
     void setVisible(bool visible);
 
 private:
+    // The name of the position, announced while it is on show.
+    void sayPosition();
+
     QLabel* m_position; // Label30
     QLabel* m_slash; // Label32
     QLabel* m_size; // Label31

@@ -1,6 +1,8 @@
 #include "shell/questionpanel.h"
 
 #include "data/records.h"
+#include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
@@ -29,6 +31,13 @@ QString afterBlank(const QString& text)
     return " " + text;
 }
 
+constexpr LocalizedText answerPanelName {u"Answer", u"Válasz", u"Respuesta", u"Réponse"};
+constexpr LocalizedText rightVerdictName {u"Right", u"Helyes", u"Correcto", u"Juste"};
+constexpr LocalizedText wrongVerdictName {u"Wrong", u"Hibás", u"Incorrecto", u"Faux"};
+constexpr LocalizedText itemOfTotal {
+    u"Item %1 of %2: %3", u"%1. mondat, összesen %2: %3", u"Frase %1 de %2: %3", u"Phrase %1 sur %2 : %3"};
+constexpr LocalizedText itemAlone {u"Item %1: %2", u"%1. mondat: %2", u"Frase %1: %2", u"Phrase %1 : %2"};
+
 } // namespace
 
 QuestionPanel::QuestionPanel(QWidget* client, Options options)
@@ -53,8 +62,35 @@ QuestionPanel::QuestionPanel(QWidget* client, Options options)
     m_solutionLetter = hiddenLabel(client, "Label10", twipsRect(6000, 3240, 375, 255));
     buildAnswerPanel(options);
     for (int i = 0; i < int(m_options.size()); ++i)
-        for (ClickLabel* label : {m_tags[i], m_options[i]})
+        for (ClickLabel* label : {m_tags[i], m_options[i]}) {
+            label->setBuddy(m_answerButtons[i]);
             connect(label, &ClickLabel::clicked, this, [this, i] { clickOptionButton(i); });
+        }
+    nameAnswerButtons();
+}
+
+// "A: ‹option›" to "D: ‹option›", or the letters alone before the first item.
+void QuestionPanel::nameAnswerButtons()
+{
+    for (int i = 0; i < int(m_answerButtons.size()); ++i) {
+        const QString option = m_item ? m_item->options[i].trimmed() : QString();
+        const QString name
+            = option.isEmpty() ? QString(letter(i)) : letter(i) + QStringLiteral(": ") + option;
+        m_answerButtons[i]->setAccessibleName(name);
+    }
+}
+
+// Said once the question is on show: the item number, the total when the window knows it, and
+// the sentence with its gap as a word.
+void QuestionPanel::announceItem()
+{
+    if (!m_item || m_sentence->isHidden())
+        return;
+    const QString sentence = spokenSentence(m_item->sentence);
+    const QString number = m_itemNumber->text();
+    announce(m_sentence, Topic::Item,
+        m_itemTotal ? localized(itemOfTotal).arg(number).arg(*m_itemTotal).arg(sentence)
+                    : localized(itemAlone).arg(number, sentence));
 }
 
 // Exactly what the learner's click on the option button does, so a button that cannot be
@@ -68,7 +104,7 @@ void QuestionPanel::clickOptionButton(int option)
 
 void QuestionPanel::buildAnswerPanel(Options options)
 {
-    m_answerPanel = new QFrame(m_sentence->parentWidget());
+    m_answerPanel = new GroupingFrame(m_sentence->parentWidget());
     m_answerPanel->setObjectName("Frame3D1");
     m_answerPanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
     paintRaisedPanel(m_answerPanel);
@@ -92,8 +128,11 @@ void QuestionPanel::buildAnswerPanel(Options options)
     for (int i = 0; i < int(m_answerButtons.size()); ++i)
         connect(m_answerButtons[i], &QRadioButton::clicked, this, [this, i] { choose(i); });
 
+    // Each tag labels its button, so that a reader takes it as the button's label and not as a text of its
+    // own.
     const auto tag = [this](const char* name, int left, int top, int option) {
         auto* label = new QLabel(QString(letter(option)), m_answerPanel);
+        label->setBuddy(m_answerButtons[option]);
         label->setObjectName(name);
         label->setGeometry(twipsRect(left, top, 360, 375));
         label->setFont(designFont("MS Sans Serif", 13.5, true));
@@ -123,6 +162,8 @@ void QuestionPanel::showItem(const ShownItem& item, Texts texts)
     for (std::size_t i = 0; i < m_options.size(); ++i)
         m_options[i]->setText(shown.options[i]);
     m_solutionLetter->setText(shown.solutionLetter);
+    nameAnswerButtons();
+    announceItem();
 }
 
 std::optional<ShownItem> QuestionPanel::itemAsShown() const
@@ -139,6 +180,12 @@ std::optional<ShownItem> QuestionPanel::itemAsShown() const
 void QuestionPanel::setItemNumber(int number)
 {
     m_itemNumber->setText(QString::number(number));
+    announceItem();
+}
+
+void QuestionPanel::setItemTotal(std::optional<int> total)
+{
+    m_itemTotal = total;
 }
 
 void QuestionPanel::setQuestionVisible(bool visible)
@@ -149,10 +196,15 @@ void QuestionPanel::setQuestionVisible(bool visible)
         m_tags[i]->setVisible(visible);
         m_options[i]->setVisible(visible);
     }
+    if (visible)
+        announceItem();
+    else
+        withdrawAnnouncement(Topic::Item);
 }
 
 void QuestionPanel::setAnswerPanelVisible(bool visible)
 {
+    m_answerPanel->setAccessibleName(localized(answerPanelName));
     m_answerPanel->setVisible(visible);
 }
 
@@ -182,6 +234,9 @@ void QuestionPanel::previewKey(const QKeyEvent* event)
     // Typed lower-case a to d only; with Alt the letter is an access key, not typed.
     if (event->modifiers() & Qt::AltModifier)
         return;
+    // Before the answer panel is on show there is nothing to answer.
+    if (m_answerPanel->isHidden())
+        return;
     const QString text = event->text();
     if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'd')
         choose(text[0].unicode() - 'a');
@@ -195,8 +250,11 @@ bool QuestionPanel::answerIsRight() const
 void QuestionPanel::showVerdict()
 {
     const bool right = answerIsRight();
+    m_rightVerdict->setAccessibleName(localized(rightVerdictName));
+    m_wrongVerdict->setAccessibleName(localized(wrongVerdictName));
     m_rightVerdict->setVisible(right);
     m_wrongVerdict->setVisible(!right);
+    announce(m_sentence, Topic::Verdict, localized(right ? rightVerdictName : wrongVerdictName));
 }
 
 void QuestionPanel::hideVerdict()

@@ -52,6 +52,8 @@ public:
     // the first item is put on show.
     std::optional<ShownItem> itemAsShown() const;
     void setItemNumber(int number);
+    // How many items the run has, when it is known: the item is then announced as "Item N of M".
+    void setItemTotal(std::optional<int> total);
 
     // The item number, its ".", the sentence, the options and their tags.
     void setQuestionVisible(bool visible);
@@ -80,6 +82,8 @@ private:
     void buildAnswerPanel(Options options);
     void clickOptionButton(int option);
     void showChosenLetter();
+    void nameAnswerButtons();
+    void announceItem();
 
     QLabel* m_itemNumber; // Label22
     QLabel* m_dot; // Label11
@@ -100,6 +104,7 @@ private:
     std::optional<ShownItem> m_item;
     Texts m_texts = Texts::AsStored;
     std::optional<QChar> m_chosenLetter;
+    std::optional<int> m_itemTotal;
 };
 
 } // namespace zv

@@ -1,10 +1,19 @@
 #include "shell/solutiondisplay.h"
 
+#include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
 #include "shell/geometry.h"
 
 namespace zv {
+
+namespace {
+
+constexpr LocalizedText solutionSaid {
+    u"Solution: %1, %2", u"Megoldás: %1, %2", u"Solución: %1, %2", u"Solution : %1, %2"};
+
+} // namespace
 
 SolutionDisplay::SolutionDisplay(
     QWidget* client, const char* letterName, const char* textName, const QColor& letterColour)
@@ -31,6 +40,9 @@ void SolutionDisplay::setVisible(bool visible)
 {
     m_letter->setVisible(visible);
     m_text->setVisible(visible);
+    if (visible)
+        announce(m_letter, Topic::Solution,
+            localized(solutionSaid).arg(m_letter->text().trimmed(), m_text->text().trimmed()));
 }
 
 } // namespace zv

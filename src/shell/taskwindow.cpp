@@ -11,6 +11,12 @@
 
 namespace zv {
 
+QString progressEntryCaption()
+{
+    constexpr LocalizedText caption {u"P&rogress", u"&Haladás", u"P&rogreso", u"P&rogrès"};
+    return localized(caption);
+}
+
 TaskWindow::TaskWindow(const char* designName, const LocalizedText& name)
     : Window(designName)
     , m_name(name)
@@ -50,10 +56,12 @@ void TaskWindow::buildTasksMenu(Move ownTask)
     m_databaseEntry = newItem(m_tasksMenu, "mnuDatabase");
     m_practiceEntry = newItem(m_tasksMenu, "mnuPractice");
     m_testEntry = newItem(m_tasksMenu, "mnuTest");
+    m_progressEntry = newItem(m_tasksMenu, "mnuProgress");
     menuBar()->addMenu(m_tasksMenu);
 
     const std::pair<QAction*, Move> entries[] = {{m_mainWindowEntry, Move::ToMainWindow},
-        {m_databaseEntry, Move::ToEditor}, {m_practiceEntry, Move::ToPractice}, {m_testEntry, Move::ToTest}};
+        {m_databaseEntry, Move::ToEditor}, {m_practiceEntry, Move::ToPractice}, {m_testEntry, Move::ToTest},
+        {m_progressEntry, Move::ToProgress}};
     for (const auto& [entry, move] : entries) {
         entry->setEnabled(move != ownTask);
         // Captured by copy under a name of its own: clang before 16 captures no structured binding.
@@ -70,6 +78,7 @@ void TaskWindow::localizeTasksMenu()
     m_practiceEntry->setText(uiText(31));
     m_testEntry->setText(uiText(32));
     m_databaseEntry->setText(uiText(33));
+    m_progressEntry->setText(progressEntryCaption());
 }
 
 void TaskWindow::leaveFor(Move move)

@@ -9,6 +9,9 @@ class QMenu;
 
 namespace zv {
 
+// The entry that leads to the progress window, in the Tasks menus and on the main window.
+QString progressEntryCaption();
+
 // The practice, test, review and editor windows. Each is captioned "Zelvano
 // Hungarian  ----  " followed by its name in the working language, titles its
 // message boxes with a word of its own, and has the same Tasks menu, whose
@@ -35,7 +38,7 @@ protected:
     void showMessage(const QString& text, MessageIcon icon);
     void recordSourceFailed(const StoreError& error) override;
 
-    // Tasks: Zelvano, Database, Practice, Test. The entry of the window's own task (the
+    // Tasks: Zelvano, Database, Practice, Test, Progress. The entry of the window's own task (the
     // move that leads to it) is disabled, and Database too unless the program runs for a maintainer.
     void buildTasksMenu(Move ownTask);
     void localizeTasksMenu();
@@ -55,6 +58,7 @@ private:
     QAction* m_databaseEntry = nullptr; // mnuDatabase
     QAction* m_practiceEntry = nullptr; // mnuPractice
     QAction* m_testEntry = nullptr; // mnuTest
+    QAction* m_progressEntry = nullptr; // mnuProgress, not in the design
 };
 
 } // namespace zv

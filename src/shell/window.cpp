@@ -2,6 +2,7 @@
 
 #include "data/datafilecheck.h"
 #include "data/recordsource.h"
+#include "shell/accessibility.h"
 #include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
@@ -21,6 +22,7 @@ Window::Window(const char* designName)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_client(new QWidget(this))
 {
+    installAccessibleInterfaces();
     setObjectName(designName);
     m_client->setObjectName("clientArea");
     auto* layout = new QVBoxLayout(this);

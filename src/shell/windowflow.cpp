@@ -6,6 +6,8 @@
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
+#include <QAction>
+
 namespace zv {
 
 WindowFlow::WindowFlow(WindowRegistry& registry)
@@ -63,6 +65,14 @@ void WindowFlow::carryOut(Window& from, Move move)
     case Move::ToEditor: // Mainform's OK; Tasks ▸ Database in Spgyak and Sptest
         handOver(from, windows::form1);
         return;
+    case Move::ToProgress: // Mainform's Progress; Tasks ▸ Progress in the task windows
+        handOver(from, windows::progress);
+        return;
+    case Move::ToDuePractice: // Progress, dueButton: practice on the items due, as its Settings menu selects
+                              // them
+        if (auto* due = handOver(from, windows::spgyak)->findChild<QAction*>("mnuDue"))
+            due->trigger();
+        return;
     case Move::ShowHowTo: // Mainform, Help ▸ mnuhow
         m_registry.show(windows::form3);
         return;
@@ -94,14 +104,15 @@ void WindowFlow::carryOut(Window& from, Move move)
     }
 }
 
-void WindowFlow::handOver(Window& from, const char* next)
+Window* WindowFlow::handOver(Window& from, const char* next)
 {
-    m_registry.show(next);
+    Window* shown = m_registry.show(next);
     // The review never stays behind without its test window: however the test window is left,
     // the review goes with it, and its unload handling clears the failed items.
     if (from.objectName() == QLatin1String(windows::sptest))
         m_registry.unload(windows::hibatst);
     m_registry.unload(from.objectName());
+    return shown;
 }
 
 } // namespace zv

@@ -23,8 +23,8 @@ public:
 private:
     void carryOut(Window& from, Move move);
     void belongToBackdrop(Window& window);
-    // Shows `next`, then unloads the window that asked.
-    void handOver(Window& from, const char* next);
+    // Shows `next`, then unloads the window that asked; gives the window shown.
+    Window* handOver(Window& from, const char* next);
 
     WindowRegistry& m_registry;
 };

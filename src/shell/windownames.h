@@ -13,6 +13,7 @@ inline constexpr char spgyak[] = "Spgyak"; // practice
 inline constexpr char sptest[] = "Sptest"; // test
 inline constexpr char hibatst[] = "Hibatst"; // failed-items review
 inline constexpr char form1[] = "Form1"; // database editor
+inline constexpr char progress[] = "Progress"; // the learner's record
 } // namespace windows
 
 } // namespace zv

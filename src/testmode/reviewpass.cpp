@@ -4,6 +4,7 @@
 
 #include "data/recordsource.h"
 #include "data/texttable.h"
+#include "shell/focus.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 
@@ -46,6 +47,7 @@ void ReviewWindow::start()
         return;
     }
     m_pass.itemNumber = 1;
+    m_question->setItemTotal(m_pass.rowCount - 1);
     m_question->setItemNumber(m_pass.itemNumber);
     m_position->setSize(m_pass.rowCount - 1);
     m_position->setVisible(true);
@@ -86,58 +88,41 @@ void ReviewWindow::showReviewPosition()
     m_position->setPosition(m_failedItems->recordset().absolutePosition());
 }
 
-void ReviewWindow::browse(const std::function<bool(RecordSet&)>& move)
+// With only the placeholder there is nothing to browse.
+bool ReviewWindow::stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows)
 {
-    try {
-        RecordSet& rows = m_failedItems->recordset();
-        if (rows.recordCount() <= 1 || !move(rows))
-            return;
-    } catch (const StoreError&) {
-        return;
-    }
-    // The solution stays as it is: if it is on show, it is now the new row's.
-    m_question->hideVerdict();
-    m_question->clearChoice();
-    focusNextButton();
-    showReviewPosition();
-}
-
-void ReviewWindow::moveToFirst()
-{
-    browse([](RecordSet& rows) {
+    if (rows.recordCount() <= 1)
+        return false;
+    switch (step) {
+    case RecordBrowser::Step::First:
         rows.moveFirst();
         rows.moveNext();
         return true;
-    });
-}
-
-void ReviewWindow::moveToPrevious()
-{
-    browse([](RecordSet& rows) {
+    case RecordBrowser::Step::Previous:
         // Never back onto the placeholder.
         if (!rows.eof() && rows.absolutePosition() <= 1)
             return false;
         rows.movePrevious();
         return true;
-    });
-}
-
-void ReviewWindow::moveToNext()
-{
-    browse([](RecordSet& rows) {
+    case RecordBrowser::Step::Next:
         if (rows.eof() || rows.absolutePosition() >= rows.recordCount() - 1)
             return false;
         rows.moveNext();
         return true;
-    });
-}
-
-void ReviewWindow::moveToLast()
-{
-    browse([](RecordSet& rows) {
+    case RecordBrowser::Step::Last:
         rows.moveLast();
         return true;
-    });
+    }
+    return false;
+}
+
+// The solution stays as it is: if it is on show, it is now the new row's.
+void ReviewWindow::followBrowsing()
+{
+    m_question->hideVerdict();
+    m_question->clearChoice();
+    focusNextButton();
+    showReviewPosition();
 }
 
 } // namespace zv

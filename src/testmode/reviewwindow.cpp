@@ -10,11 +10,13 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
 #include "shell/explanationdisplay.h"
 #include "shell/focus.h"
 #include "shell/geometry.h"
+#include "shell/listenbutton.h"
 #include "shell/positiondisplay.h"
 #include "shell/questionpanel.h"
 #include "shell/solutiondisplay.h"
@@ -65,6 +67,7 @@ ReviewWindow::ReviewWindow()
 
     constexpr int designHeight = 6015;
     m_explanation = new ExplanationDisplay(clientArea(), "Command9", "Label24", designHeight);
+    m_listen = new ListenButton(clientArea(), "Command10", twipsRect(120, designHeight + 600, 1455, 375));
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
     orderTabStops();
@@ -79,8 +82,9 @@ void ReviewWindow::showPhase(Phase phase)
 {
     m_phase = phase;
     const bool reviewing = phase == Phase::Reviewing;
-    for (QWidget* control : std::initializer_list<QWidget*> {m_firstButton, m_previousButton, m_nextButton,
-             m_forwardButton, m_lastButton, m_solutionButton, m_guessCaption, m_guess})
+    m_browser->setVisible(reviewing);
+    for (QWidget* control :
+        std::initializer_list<QWidget*> {m_nextButton, m_solutionButton, m_guessCaption, m_guess})
         control->setVisible(reviewing);
     m_nextButton->setDefault(reviewing);
     m_question->setAnswerPanelVisible(reviewing);
@@ -93,13 +97,14 @@ void ReviewWindow::showPhase(Phase phase)
     }
 }
 
-// The reading order: Start, the browsing bar, the answer, the button that moves on, Solution, Why?, Close.
+// The reading order: Start, the browsing bar, the answer, the button that moves on, Solution,
+// Why?, Listen, Close.
 void ReviewWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
-    setReadingOrder({m_startButton, m_firstButton, m_previousButton, m_forwardButton, m_lastButton,
-        answers[0], answers[1], answers[2], answers[3], m_nextButton, m_solutionButton,
-        m_explanation->button(), m_closeButton});
+    setReadingOrder({m_startButton, m_browser->firstButton(), m_browser->previousButton(),
+        m_browser->nextButton(), m_browser->lastButton(), answers[0], answers[1], answers[2], answers[3],
+        m_nextButton, m_solutionButton, m_explanation->button(), m_listen->button(), m_closeButton});
 }
 
 void ReviewWindow::buildButtons()
@@ -108,10 +113,13 @@ void ReviewWindow::buildButtons()
     m_startButton = designButton(client, "Command1", twipsRect(3720, 1200, 2055, 1095));
     m_startButton->setFont(designFont("MS Sans Serif", 13.5, true));
     // The browsing bar along the top, the position display at its right.
-    m_firstButton = designButton(client, "Command2", twipsRect(120, 120, 1455, 375));
-    m_previousButton = designButton(client, "Command3", twipsRect(1560, 120, 1455, 375));
-    m_forwardButton = designButton(client, "Command5", twipsRect(3000, 120, 1455, 375));
-    m_lastButton = designButton(client, "Command7", twipsRect(4440, 120, 1455, 375));
+    m_browser = new RecordBrowser(
+        client,
+        {.first = {"Command2", twipsRect(120, 120, 1455, 375)},
+            .previous = {"Command3", twipsRect(1560, 120, 1455, 375)},
+            .next = {"Command5", twipsRect(3000, 120, 1455, 375)},
+            .last = {"Command7", twipsRect(4440, 120, 1455, 375)}},
+        [this]() -> RecordSet& { return m_failedItems->recordset(); }, &ReviewWindow::stepWithinFailedItems);
     m_nextButton = designButton(client, "Command4", twipsRect(3960, 2640, 1575, 495));
     m_solutionButton = designButton(client, "Command8", twipsRect(960, 3840, 2055, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
@@ -131,13 +139,11 @@ void ReviewWindow::buildLabels()
 void ReviewWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &ReviewWindow::start);
-    connect(m_firstButton, &QPushButton::clicked, this, &ReviewWindow::moveToFirst);
-    connect(m_previousButton, &QPushButton::clicked, this, &ReviewWindow::moveToPrevious);
-    connect(m_forwardButton, &QPushButton::clicked, this, &ReviewWindow::moveToNext);
-    connect(m_lastButton, &QPushButton::clicked, this, &ReviewWindow::moveToLast);
+    connect(m_browser, &RecordBrowser::moved, this, &ReviewWindow::followBrowsing);
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, &ReviewWindow::focusNextButton);
+    connect(m_listen, &ListenButton::listening, this, &ReviewWindow::focusNextButton);
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
@@ -154,12 +160,13 @@ void ReviewWindow::load()
 void ReviewWindow::localizeReviewWindow()
 {
     const std::pair<QPushButton*, int> buttons[]
-        = {{m_startButton, 2}, {m_firstButton, 7}, {m_previousButton, 8}, {m_nextButton, 5},
-            {m_forwardButton, 9}, {m_closeButton, 4}, {m_lastButton, 10}, {m_solutionButton, 6}};
+        = {{m_startButton, 2}, {m_nextButton, 5}, {m_closeButton, 4}, {m_solutionButton, 6}};
     for (const auto& [button, offset] : buttons)
         button->setText(uiText(offset));
+    m_browser->localize();
     m_guessCaption->setText(uiText(67));
     m_explanation->localize();
+    m_listen->localize();
     localizeCaption();
 }
 
@@ -173,10 +180,16 @@ void ReviewWindow::showFailedItem(const RecordSet& row)
 {
     const ShownItem item = ShownItem::ofFailedItem(row);
     m_question->showItem(item, QuestionPanel::Texts::AsStored);
+    m_answers.itemShown();
     m_guess->setText(row.text("hiba"));
+    const QString guessSaid = m_guessCaption->text() + QLatin1Char(' ') + m_guess->text();
+    m_guess->setAccessibleName(guessSaid);
+    if (!m_guess->isHidden())
+        announce(m_guess, Topic::Guess, guessSaid);
     m_solution->setLetter(item.solutionLetter);
     m_solution->setText(item.solutionText);
     m_explanation->setExplanation(explanationOf(item));
+    m_listen->setSentence(item.solvedSentence());
 }
 
 // A failed item carries no sentence number: its explanation is the sentence's of the same text.
@@ -191,20 +204,42 @@ std::optional<Explanation> ReviewWindow::explanationOf(const ShownItem& item)
     }
 }
 
-// Answering again judges at once and stores nothing; every letter may be tried.
+// Answering again judges at once; every letter may be tried, and the first goes into the
+// learner's record.
 void ReviewWindow::showVerdict()
 {
     m_question->showVerdict();
     // The keys a to d answer also between passes, while no item is on show.
-    if (m_phase == Phase::Reviewing)
+    if (m_phase == Phase::Reviewing) {
         m_explanation->offer();
+        m_listen->offer();
+        recordAnswer();
+    }
     focusNextButton();
+}
+
+// A failed item carries no sentence number: it is the sentence's of the same text.
+void ReviewWindow::recordAnswer()
+{
+    const std::optional<ShownItem> item = m_question->itemAsShown();
+    if (!item)
+        return;
+    try {
+        const Connection& connection = m_failedItems->database().connection();
+        if (const std::optional<int> sorszam
+            = sentenceNumberOf(connection, item->sentence, item->solutionLetter))
+            m_answers.recordFirstAnswer(connection, *sorszam, AnswerMode::Review, m_question->chosenLetter(),
+                m_question->answerIsRight());
+    } catch (const StoreError&) {
+        // The item is reviewed all the same.
+    }
 }
 
 void ReviewWindow::showSolution()
 {
     m_solution->setVisible(true);
     m_explanation->offer();
+    m_listen->offer();
     focusNextButton();
 }
 
@@ -220,6 +255,7 @@ void ReviewWindow::hideSolutionAndVerdict()
     m_question->hideVerdict();
     m_solution->setVisible(false);
     m_explanation->withdraw();
+    m_listen->withdraw();
 }
 
 // The window's unload deletes the failed items; the next review is a new window with "&Start".

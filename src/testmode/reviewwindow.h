@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/answerrecorder.h"
 #include "data/explanations.h"
 #include "data/shownitem.h"
+#include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
-
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -13,6 +13,7 @@ class QPushButton;
 namespace zv {
 
 class ExplanationDisplay;
+class ListenButton;
 class PositionDisplay;
 class QuestionPanel;
 class RecordSet;
@@ -64,29 +65,24 @@ private:
     void start();
     void nextItem();
     void showVerdict();
+    void recordAnswer();
     void showSolution();
     void focusNextButton();
     void endPass();
     void showReviewPosition();
     void hideSolutionAndVerdict();
 
-    // The browsing bar: moves within the failed items, never onto the placeholder or past the last.
-    void moveToFirst();
-    void moveToPrevious();
-    void moveToNext();
-    void moveToLast();
-    // Runs one move; a move that returns false, or fails, changes nothing at all.
-    void browse(const std::function<bool(RecordSet&)>& move);
+    // The browsing bar: steps within the failed items, never onto the placeholder or past the last.
+    static bool stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows);
+    void followBrowsing();
 
     // Close: the test window back on top, this window unloaded, every failed item deleted.
     void closeReview();
     void deleteFailedItems();
 
     QPushButton* m_startButton; // Command1
-    QPushButton* m_firstButton; // Command2
-    QPushButton* m_previousButton; // Command3
-    QPushButton* m_forwardButton; // Command5: the next row, without counting the item
-    QPushButton* m_lastButton; // Command7
+    // The browsing bar: Command2, Command3, Command5 (the next row, without counting the item), Command7
+    RecordBrowser* m_browser;
     QPushButton* m_nextButton; // Command4: the next item of the pass
     QPushButton* m_solutionButton; // Command8
     QPushButton* m_closeButton; // Command6
@@ -96,11 +92,13 @@ private:
     QLabel* m_guess; // Label23: the letter chosen in the test
     SolutionDisplay* m_solution; // Label19, Label20
     ExplanationDisplay* m_explanation; // Command9 "Why?", Label24: below the design, after an answer
+    ListenButton* m_listen; // Command10: says the solved sentence, below "Why?", after an answer
     PositionDisplay* m_position; // Label30 / Label31: the row's position over the failed items
     RecordSource* m_failedItems; // Data1, over hiba1
 
     Phase m_phase = Phase::Ready;
     ReviewPass m_pass;
+    AnswerRecorder m_answers;
 };
 
 } // namespace zv

@@ -2,6 +2,10 @@
 
 #include "testmode/testwindow.h"
 
+#include "data/clock.h"
+#include "data/recordsource.h"
+#include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/clicklabel.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
@@ -17,6 +21,13 @@
 #include <cmath>
 
 namespace zv {
+
+namespace {
+
+constexpr LocalizedText scoreSaid {
+    u"%1 of %2, %3 %", u"%1 / %2, %3 %", u"%1 de %2, %3 %", u"%1 sur %2, %3 %"};
+
+} // namespace
 
 // The item on screen counts like any other, and the question source moves on so that the
 // next run does not begin on it.
@@ -35,6 +46,7 @@ void TestWindow::evaluate()
 // The Starting point menu that a random run disabled comes back with the score.
 void TestWindow::evaluateRun()
 {
+    const Phase runPhase = m_phase;
     showPhase(Phase::Evaluated);
     showFocus(m_startButton);
     m_timeLeft->stop();
@@ -52,6 +64,23 @@ void TestWindow::evaluateRun()
     m_run.scorePercent = std::nearbyint(m_run.correctCount * 100.0 / m_run.itemCount);
     m_fraction->setText(QStringLiteral("%1/%2").arg(m_run.correctCount).arg(m_run.itemCount));
     m_percentage->setText(QStringLiteral("%1%").arg(int(m_run.scorePercent)));
+    const QString score
+        = localized(scoreSaid).arg(m_run.correctCount).arg(m_run.itemCount).arg(int(m_run.scorePercent));
+    m_fraction->setAccessibleName(score);
+    announce(this, Topic::Score, score);
+    keepTestResult(runPhase);
+}
+
+void TestWindow::keepTestResult(Phase runPhase)
+{
+    const char* mode = runPhase == Phase::Timed ? "timed" : runPhase == Phase::Random ? "random" : "ordered";
+    try {
+        m_answers.keepTest(m_questions->database().connection(),
+            {currentTime(), QString::fromLatin1(mode), m_run.itemCount, m_run.correctCount,
+                int(m_run.scorePercent)});
+    } catch (const StoreError&) {
+        // A test window without its file has nothing to keep the result in.
+    }
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.

@@ -75,6 +75,7 @@ void TestWindow::start()
     m_run.itemNumber = 1;
     m_failedItemsKept = 0;
     m_failedItemsUnwritable = false;
+    m_question->setItemTotal(m_run.sentenceCount > 0 ? std::optional(m_run.sentenceCount) : std::nullopt);
     m_question->setItemNumber(m_run.itemNumber);
     m_startButton->setText(uiText(3));
     giveMenusTheirAccessKeys(this);
@@ -153,11 +154,25 @@ void TestWindow::nextAtRandom()
 // without sentences) there is nothing to keep.
 void TestWindow::recordAnswer()
 {
-    if (m_question->answerIsRight())
+    const std::optional<ShownItem> shown = m_question->itemAsShown();
+    const bool right = m_question->answerIsRight();
+    if (right)
         ++m_run.correctCount;
-    else if (const std::optional<ShownItem> shown = m_question->itemAsShown())
+    else if (shown)
         appendFailedItem(failedItem(*shown, m_question->chosenLetter()));
+    if (shown && shown->number)
+        recordInLearnersRecord(*shown->number, right);
     m_question->clearChoice();
+}
+
+void TestWindow::recordInLearnersRecord(int sorszam, bool right)
+{
+    try {
+        m_answers.record(m_questions->database().connection(), sorszam, AnswerMode::Test,
+            m_question->chosenLetter(), right);
+    } catch (const StoreError&) {
+        // The run goes on without the record, as it goes on without its failed items.
+    }
 }
 
 // A table that refused a row is not asked again in this run: the learner is told once and

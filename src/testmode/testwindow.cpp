@@ -8,6 +8,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accessibility.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
@@ -38,14 +39,7 @@ const QColor deepRed = bgrColor(0x00000040);
 constexpr std::array<const char*, startingPointCount> startingPointCaptions {
     "&1", "&51", "&101", "&151", "&201", "&251", "&301"};
 
-// A caption of the settings display: white on the window's background, ending where its value begins.
-QLabel* settingCaption(QWidget* client, const char* name, const QRect& place)
-{
-    QLabel* caption = hiddenLabel(client, name, place);
-    paintLabel(caption, background, Qt::white, false);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return caption;
-}
+constexpr LocalizedText scorePanelName {u"Score", u"Eredmény", u"Puntuación", u"Score"};
 
 } // namespace
 
@@ -132,9 +126,9 @@ void TestWindow::buildButtons()
 void TestWindow::buildSettingsLabels()
 {
     QWidget* client = clientArea();
-    m_sentenceCountCaption = settingCaption(client, "Label19", twipsRect(120, 120, 3015, 375));
+    m_sentenceCountCaption = captionLabel(client, "Label19", twipsRect(120, 120, 3015, 375), background);
     m_chosenSentenceCount = valueLabel(client, "Label25", twipsRect(3120, 120, 615, 375), darkRed, 9.75);
-    m_delayCaption = settingCaption(client, "Label20", twipsRect(3840, 120, 1695, 375));
+    m_delayCaption = captionLabel(client, "Label20", twipsRect(3840, 120, 1695, 375), background);
     m_chosenDelay = valueLabel(client, "Label23", twipsRect(5520, 120, 735, 375), darkRed, 9.75);
 }
 
@@ -142,7 +136,7 @@ void TestWindow::buildSettingsLabels()
 void TestWindow::buildScorePanel()
 {
     QWidget* client = clientArea();
-    m_scorePanel = new QFrame(client);
+    m_scorePanel = new GroupingFrame(client);
     m_scorePanel->setObjectName("Frame3D2");
     m_scorePanel->setGeometry(twipsRect(3480, 3360, 2415, 1350));
     paintRaisedPanel(m_scorePanel);
@@ -158,6 +152,7 @@ void TestWindow::buildScorePanel()
     m_reviewLink->setCursor(Qt::PointingHandCursor);
     // The only way to the review: Tab reaches it as it reaches the buttons.
     m_reviewLink->setFocusPolicy(Qt::StrongFocus);
+    m_reviewLink->setActsAsLink(true);
 }
 
 void TestWindow::buildMenus()
@@ -215,6 +210,9 @@ void TestWindow::localizeTestWindow()
     setAccessKeyCaption(m_delayCaption, uiText(36));
     setAccessKeyCaption(m_sentenceCountCaption, uiText(35));
     m_reviewLink->setText(uiText(83));
+    m_nextButton->setAccessibleName(localized(nextSentenceName));
+    m_randomNextButton->setAccessibleName(localized(nextRandomSentenceName));
+    m_scorePanel->setAccessibleName(localized(scorePanelName));
     localizeCaption();
 }
 

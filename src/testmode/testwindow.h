@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/answerrecorder.h"
 #include "data/randomdraw.h"
 #include "data/records.h"
 #include "data/startingpoints.h"
@@ -93,6 +94,7 @@ private:
     void timerTick();
     void recordAnswer();
     void appendFailedItem(const FailedItemRecord& item);
+    void recordInLearnersRecord(int sorszam, bool right);
     void reportUnkeptFailedItems();
     void advanceQuestion();
     // The last item of a run with a number of sentences has been answered.
@@ -101,6 +103,8 @@ private:
     // Evaluation.
     void evaluate();
     void evaluateRun();
+    // The evaluated run goes into the learner's test history.
+    void keepTestResult(Phase runPhase);
     void openReview();
 
     QPushButton* m_startButton; // Command3
@@ -137,6 +141,7 @@ private:
     // This run: how many failed items were appended, and whether hiba1 refused one.
     int m_failedItemsKept = 0;
     bool m_failedItemsUnwritable = false;
+    AnswerRecorder m_answers;
 };
 
 } // namespace zv

@@ -27,6 +27,7 @@ private:
     const QTimer* m_itemTimer;
     QLabel* m_label; // timeLeft
     QTimer* m_refresh;
+    int m_shownSeconds = -1;
 };
 
 } // namespace zv

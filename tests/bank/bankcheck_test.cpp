@@ -1,4 +1,5 @@
 #include "bank/bankcheck.h"
+#include "bank/questionbank.h"
 #include "bank/spelling.h"
 #include "data/topics.h"
 
@@ -192,6 +193,44 @@ TEST(BankCheck, MisspelledWordsAreFoundInTheirSentences)
     ASSERT_TRUE(check.ran) << check.notRunReason.toStdString();
     EXPECT_EQ(described(check.faults),
         QStringList({"sentence 2: unknown word \"frisss\"", "sentence 3: unknown word \"frisss\""}));
+}
+
+// The small bank, each sentence explained in both languages.
+QuestionBank explainedBank()
+{
+    QuestionBank bank {smallBank(), std::vector<Explanation>(4, {"The accusative.", "Tárgyeset."})};
+    return bank;
+}
+
+TEST(BankCheck, ExplanationFaultsAreFoundWithTheirSentence)
+{
+    const auto faultsOf = [](const std::function<void(QuestionBank&)>& put) {
+        QuestionBank bank = explainedBank();
+        put(bank);
+        return described(explanationFaults(bank));
+    };
+    EXPECT_EQ(faultsOf([](QuestionBank&) {}), QStringList());
+    EXPECT_EQ(faultsOf([](QuestionBank& b) { b.explanations.reset(); }),
+        QStringList({"bank: the bank has no explanation columns magyarazat_en and magyarazat_hu"}));
+    EXPECT_EQ(faultsOf([](QuestionBank& b) { (*b.explanations)[1].hungarian.clear(); }),
+        QStringList({"sentence 2: magyarazat_hu is empty"}));
+    EXPECT_EQ(faultsOf([](QuestionBank& b) { (*b.explanations)[2].english = QString(301, u'x'); }),
+        QStringList({"sentence 3: magyarazat_en is longer than 300 characters"}));
+    EXPECT_EQ(
+        faultsOf([](QuestionBank& b) { (*b.explanations)[2].english = QString(300, u'x'); }), QStringList())
+        << "300 characters are allowed";
+    EXPECT_EQ(faultsOf([](QuestionBank& b) { (*b.explanations)[3].hungarian = "Tárgy\teset."; }),
+        QStringList({"sentence 4: magyarazat_hu holds a TAB or a line break"}));
+}
+
+TEST(BankCheck, MisspelledWordsOfTheHungarianExplanationsAreFound)
+{
+    QuestionBank bank = explainedBank();
+    (*bank.explanations)[2].hungarian = "Tárgyesset kell.";
+    (*bank.explanations)[3].english = "Accusativ, in English.";
+    const SpellingCheck check = checkExplanationSpelling(bank, {});
+    ASSERT_TRUE(check.ran) << check.notRunReason.toStdString();
+    EXPECT_EQ(described(check.faults), QStringList({"sentence 3: unknown word \"Tárgyesset\""}));
 }
 
 TEST(BankCheck, SpellingIsLeftOutWithAReasonWhenHunspellIsMissing)

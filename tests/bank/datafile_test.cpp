@@ -17,7 +17,8 @@ TEST(ShippedDataFile, HoldsTheBankWithItsIndexesAndPlaceholder)
 {
     const Database db = Database::open(ZV_SHIPPED_DATA_FILE);
     const RecordSet questions = db.openSnapshot("test1");
-    EXPECT_EQ(size_t(questions.recordCount()), readQuestionBank(ZV_SOURCE_DIR "/data/test1.tsv").size());
+    EXPECT_EQ(
+        size_t(questions.recordCount()), readQuestionBank(ZV_SOURCE_DIR "/data/test1.tsv").questions.size());
 
     QStringList fields;
     for (const FieldInfo& field : questions.table().fields)

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 
 #include <algorithm>
 #include <numeric>
@@ -208,22 +207,12 @@ TEST(ReshuffleKilled, LeavesTheOrderWholeAndTheFileSound)
     constexpr int rows = 2900;
     const std::vector<int> oldKeys = consecutiveKeys(rows, 101);
     TestDataFile file(questionsWithOrderKeys(oldKeys));
-    QProcess helper;
-    helper.start(ZV_RESHUFFLE_HELPER, {file.path(), QString::number(rows / 2)});
-    ASSERT_TRUE(helper.waitForStarted());
-    // The helper writes "inside" once half of the rows have their new keys, and then waits.
-    while (!helper.canReadLine())
-        ASSERT_TRUE(helper.waitForReadyRead(60000)) << helper.readAllStandardError().toStdString();
-    ASSERT_EQ(helper.readLine(), "inside\n");
-    helper.kill();
-    ASSERT_TRUE(helper.waitForFinished());
-    EXPECT_EQ(helper.exitStatus(), QProcess::CrashExit);
+    // The helper stops once half of the rows have their new keys.
+    testing::killInside(ZV_RESHUFFLE_HELPER, {file.path(), QString::number(rows / 2)});
 
     // Killed before its commit, the run leaves the old order whole: not one key changed.
     EXPECT_EQ(orderKeysIn(file.path()), oldKeys);
-    Statement check(openConnection(file.path()), "PRAGMA integrity_check");
-    ASSERT_TRUE(check.step());
-    EXPECT_EQ(check.column(0).toString(), "ok");
+    EXPECT_TRUE(testing::isIntact(file.path()));
 }
 
 } // namespace

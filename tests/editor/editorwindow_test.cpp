@@ -90,9 +90,10 @@ TEST_F(EditorWindowTest, StartShowsTheFirstSentenceInItsBoxesAndHidesItselfForGo
     openAndStart();
     EXPECT_EQ(visibleControls(),
         (QStringList {"Command1", "Command11", "Command2", "Command3", "Command4", "Command5", "Command6",
-            "Command7", "Command8", "Label1", "Label10", "Label11", "Label2", "Label3", "Label4", "Label5",
-            "Label6", "Label7", "Text1", "Text10", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-            "Text8", "qt_scrollarea_viewport"}));
+            "Command7", "Command8", "Label1", "Label10", "Label11", "Label12", "Label13", "Label2", "Label3",
+            "Label4", "Label5", "Label6", "Label7", "Text1", "Text10", "Text11", "Text12", "Text2", "Text3",
+            "Text4", "Text5", "Text6", "Text7", "Text8", "qt_scrollarea_viewport", "qt_scrollarea_viewport",
+            "qt_scrollarea_viewport"}));
     EXPECT_EQ(numberShown(), "1");
     EXPECT_EQ(box("Text2")->text(), "1");
     EXPECT_EQ(sentenceBox()->toPlainText(), "Sentence 1 ...");

@@ -24,6 +24,7 @@ expected=(
   usr/bin/zvbank
   usr/lib/zelvano/zelvano
   usr/lib/zelvano/zv_data.mdb
+  usr/lib/zelvano/libzv_speech.so
   "usr/share/applications/$id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/zelvano.1.gz
@@ -40,6 +41,13 @@ desktop-file-validate "$dest/usr/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$dest/usr/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 appstreamcli validate --no-net --explain "$dest/usr/share/metainfo/$id.metainfo.xml"
 zcat "$dest/usr/share/man/man1/zelvano.1.gz" | grep -qF -- '\-\-version' || fail "the manual page lacks the options"
+
+# Speech is a module beside the program, loaded on its first use: the program itself links neither
+# espeak-ng nor Qt Multimedia, and the module finds both.
+installed=$dest/usr/lib/zelvano
+! ldd "$installed/zelvano" | grep -E "libespeak|Multimedia" || fail "the program links the speech libraries"
+ldd "$installed/libzv_speech.so" | grep -q libespeak-ng || fail "the speech module lacks espeak-ng"
+! ldd "$installed/libzv_speech.so" | grep "not found" || fail "the speech module misses a library"
 
 program=$dest/usr/bin/zelvano
 export QT_QPA_PLATFORM=offscreen
@@ -79,6 +87,26 @@ done
 kill "$pid"
 wait "$pid" || true
 cmp "$dest/usr/lib/zelvano/zv_data.mdb" "$copy" || fail "the user's copy is not the shipped file"
+
+# A copy of an older bank, one sentence short, is brought up to the shipped bank at start,
+# and the copy as it was is kept beside it.
+zvbank=$dest/usr/bin/zvbank
+shipped=$dest/usr/lib/zelvano/zv_data.mdb
+"$zvbank" export "$shipped" "$work/shipped.tsv"
+sed '3d' "$work/shipped.tsv" >"$work/older.tsv"
+rm "$copy"
+"$zvbank" import --bank-version 0 "$work/older.tsv" "$copy" >/dev/null
+chown 65534 "$copy" 2>/dev/null || true
+"${as_learner[@]}" env HOME="$home" "$program" &
+pid=$!
+for _ in $(seq 100); do
+  "$zvbank" export "$copy" "$work/copy.tsv" 2>/dev/null && cmp -s "$work/shipped.tsv" "$work/copy.tsv" && break
+  sleep 0.1
+done
+kill "$pid"
+wait "$pid" || true
+cmp "$work/shipped.tsv" "$work/copy.tsv" || fail "the copy of an older bank was not brought up to date"
+[[ -e $copy.bank0.bak ]] || fail "the upgrade kept no backup of the copy"
 
 # A copy that cannot be made is said, naming both files, before the message box.
 locked=$work/locked

@@ -98,19 +98,19 @@ TEST_F(PracticeAnswersTest, CapitalLettersChooseNothingAndEveryKeyGoesOnToTheFoc
     EXPECT_EQ(counter.presses, 3 + 1); // the Shift of 'A' is a press of its own
 }
 
-TEST_F(PracticeAnswersTest, KeysAreJudgedBeforeStartAgainstTheSolutionLastCopied)
+// Before Start no sentence is on show, so there is nothing to answer.
+TEST_F(PracticeAnswersTest, KeysChooseNothingBeforeStart)
 {
     open();
     type('b');
-    EXPECT_EQ(label("Label9")->text(), "B");
-    EXPECT_TRUE(option("Option3D3")->isChecked());
-    // No sentence has been copied yet, so no letter can be right.
+    EXPECT_FALSE(option("Option3D3")->isChecked());
     EXPECT_FALSE(visible("Label19"));
-    EXPECT_TRUE(visible("Label20"));
+    EXPECT_FALSE(visible("Label20"));
 
     clickOn("Command3");
-    EXPECT_TRUE(option("Option3D3")->isChecked()) << "Start clears nothing";
-    EXPECT_TRUE(visible("Label20"));
+    type('b');
+    EXPECT_EQ(label("Label9")->text(), "B");
+    EXPECT_TRUE(visible("Label19"));
 }
 
 TEST_F(PracticeAnswersTest, SolutionShowsTheSolutionAndFocusesTheNextButtonOfTheMode)

@@ -5,6 +5,7 @@
 #include "data/sqlite.h"
 
 #include <QLabel>
+#include <QTest>
 
 using namespace zv;
 using namespace zv::testing;
@@ -69,14 +70,19 @@ TEST_F(PracticeExplanationTest, FollowsTheSentenceOnShowThroughEveryMove)
     EXPECT_FALSE(explanationOffered()) << "a sentence without an explanation offers nothing";
 }
 
-TEST_F(PracticeExplanationTest, SpeaksTheWorkingLanguage)
+TEST_F(PracticeExplanationTest, SpeaksTheWorkingLanguageAndOpensByItsAccessKey)
 {
     langBase = hungarianBase;
     open();
     clickOn("Command3");
     clickOn("Command1");
     EXPECT_EQ(button("Command11")->text(), "M&iért?");
-    clickOn("Command11");
+    // Access keys act in the active window.
+    practice()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
+    pressKey(practice(), Qt::Key_I, Qt::AltModifier);
+    // An access key presses its button as a click that takes a moment to show.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return explanationShown(); }, 1000)) << "its access key shows it";
     EXPECT_EQ(label("Label33")->text(), "A hetes tárgyesetet kér.");
 }
 

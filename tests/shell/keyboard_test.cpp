@@ -111,6 +111,7 @@ TEST_F(ShellKeyboard, EveryWindowShowsItsFocusFromTheMomentItOpens)
         {windows::sptest, "Command3", showing(windows::sptest)},
         {windows::hibatst, "Command1", showing(windows::hibatst)},
         {windows::form1, "Command10", showing(windows::form1)},
+        {windows::progress, "closeButton", showing(windows::progress)},
     };
     for (const FocusedButton& target : firstFocus) {
         SCOPED_TRACE(target.window);
@@ -172,7 +173,7 @@ TEST_F(ShellKeyboard, NoControlKeepsAnAccessKeyOfAMenuTitle)
 {
     for (int base : {englishBase, hungarianBase})
         for (const char* name : {windows::lang, windows::mainform, windows::spgyak, windows::sptest,
-                 windows::hibatst, windows::form1}) {
+                 windows::hibatst, windows::form1, windows::progress}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(base));
             langBase = base;
             Window* shown = windowRegistry().show(name);
@@ -180,10 +181,16 @@ TEST_F(ShellKeyboard, NoControlKeepsAnAccessKeyOfAMenuTitle)
             for (const QMenuBar* bar : shown->findChildren<QMenuBar*>())
                 for (const QAction* title : bar->actions())
                     menuKeys << QKeySequence::mnemonic(title->text()).toString();
-            for (const QAbstractButton* control : shown->findChildren<QAbstractButton*>()) {
-                const QString key = QKeySequence::mnemonic(control->text()).toString();
+            QStringList captions;
+            for (const QAbstractButton* control : shown->findChildren<QAbstractButton*>())
+                captions << control->text();
+            for (const QLabel* caption : shown->findChildren<QLabel*>())
+                if (caption->buddy())
+                    captions << caption->text();
+            for (const QString& caption : captions) {
+                const QString key = QKeySequence::mnemonic(caption).toString();
                 EXPECT_TRUE(key.isEmpty() || !menuKeys.contains(key))
-                    << control->objectName().toStdString() << " keeps " << key.toStdString();
+                    << caption.toStdString() << " keeps " << key.toStdString();
             }
             reset();
         }

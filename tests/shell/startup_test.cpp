@@ -112,7 +112,8 @@ TEST_F(ShellWindows, AllButTheBackdropAreAlwaysOnTopAndNoneHasAControlBox)
 TEST_F(ShellWindows, EveryMenuBarTakesItsWindowsColoursAndReads)
 {
     splashDone = 1;
-    for (const char* name : {windows::mainform, windows::spgyak, windows::sptest, windows::form1}) {
+    for (const char* name :
+        {windows::mainform, windows::spgyak, windows::sptest, windows::form1, windows::progress}) {
         SCOPED_TRACE(name);
         Window* shown = windowRegistry().show(name);
         const QMenuBar* bar = shown->findChild<QMenuBar*>();
@@ -133,7 +134,7 @@ TEST_F(ShellWindows, EveryWindowIsTransientForTheBackdrop)
     const QWindow* backdrop = window(windows::hatter)->windowHandle();
     ASSERT_NE(backdrop, nullptr);
     for (const char* name : {windows::lang, windows::mainform, windows::form3, windows::sobre,
-             windows::spgyak, windows::sptest, windows::hibatst, windows::form1}) {
+             windows::spgyak, windows::sptest, windows::hibatst, windows::form1, windows::progress}) {
         SCOPED_TRACE(name);
         const QWindow* shown = windowRegistry().show(name)->windowHandle();
         ASSERT_NE(shown, nullptr);

@@ -4,6 +4,10 @@
 #include "data/records.h"
 #include "data/schema.h"
 
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
 namespace zv::testing {
 
 TestDataFile::TestDataFile(
@@ -50,6 +54,40 @@ std::vector<int> orderKeysIn(const QString& path)
     for (; !rows.eof(); rows.moveNext())
         keys.push_back(rows.value("sorrend2").toInt());
     return keys;
+}
+
+} // namespace zv::testing
+
+namespace zv::testing {
+
+void killInside(const QString& program, const QStringList& arguments)
+{
+    QProcess helper;
+    helper.start(program, arguments);
+    ASSERT_TRUE(helper.waitForStarted());
+    while (!helper.canReadLine())
+        ASSERT_TRUE(helper.waitForReadyRead(60000)) << helper.readAllStandardError().toStdString();
+    ASSERT_EQ(helper.readLine(), "inside\n");
+    helper.kill();
+    ASSERT_TRUE(helper.waitForFinished());
+    EXPECT_EQ(helper.exitStatus(), QProcess::CrashExit);
+}
+
+bool isIntact(const QString& path)
+{
+    Statement check(openConnection(path), "PRAGMA integrity_check");
+    return check.step() && check.column(0).toString() == QLatin1String("ok");
+}
+
+QStringList recordedAnswers(const QString& path)
+{
+    Statement read(openConnection(path), "SELECT sorszam, mod, betu, jo FROM valasz ORDER BY rowid");
+    QStringList answers;
+    while (read.step())
+        answers << QStringLiteral("%1|%2|%3|%4")
+                       .arg(read.column(0).toString(), read.column(1).toString(), read.column(2).toString(),
+                           read.column(3).toString());
+    return answers;
 }
 
 } // namespace zv::testing

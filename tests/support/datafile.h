@@ -3,6 +3,7 @@
 #include "data/records.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -34,5 +35,15 @@ std::vector<QuestionRecord> questionsWithOrderKeys(const std::vector<int>& keys)
 
 // The order keys of the file's sentences, in the table's own order.
 std::vector<int> orderKeysIn(const QString& path);
+
+// Starts a helper that stops inside a write (support/stopinside.h), waits until it is there and
+// kills it; fails the test when it never gets there.
+void killInside(const QString& program, const QStringList& arguments);
+
+// Whether SQLite finds the file whole.
+bool isIntact(const QString& path);
+
+// The answers in the file's learner's record, oldest first, each "sorszam|mode|letter|right".
+QStringList recordedAnswers(const QString& path);
 
 } // namespace zv::testing

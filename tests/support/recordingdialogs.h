@@ -11,7 +11,7 @@
 namespace zv::testing {
 
 // Stands in for the modal boxes while it lives: records every message and
-// answers input, question and font boxes from queues filled in advance (cancel,
+// answers input, question, font and save boxes from queues filled in advance (cancel,
 // or a question's first answer, when empty).
 class RecordingDialogs : public Dialogs {
 public:
@@ -43,6 +43,10 @@ public:
         return take(questionAnswers).value_or(true);
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return take(fontAnswers); }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return take(saveAnswers);
+    }
 
     QList<Message> messages;
     QStringList prompts;
@@ -52,6 +56,7 @@ public:
     QStringList firstAnswers; // of each question: the answer of Enter and Esc
     std::deque<std::optional<bool>> questionAnswers; // true: the first answer
     std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
 
 private:
     template<class T> static std::optional<T> take(std::deque<std::optional<T>>& queue)

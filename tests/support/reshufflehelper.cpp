@@ -6,23 +6,9 @@
 #include "data/recordsource.h"
 #include "data/reshuffle.h"
 
-#include <sqlite3.h>
-
-#include <unistd.h>
+#include "support/stopinside.h"
 
 #include <cstdio>
-
-namespace {
-
-void signalAndWait(sqlite3_context*, int, sqlite3_value**)
-{
-    std::fputs("inside\n", stdout);
-    std::fflush(stdout);
-    for (;;)
-        pause();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,8 +20,7 @@ int main(int argc, char** argv)
     source.setDatabaseName(QString::fromLocal8Bit(argv[1]));
     source.open();
     sqlite3* connection = source.database().connection().get();
-    sqlite3_create_function(
-        connection, "signal_and_wait", 0, SQLITE_UTF8, nullptr, signalAndWait, nullptr, nullptr);
+    zv::testing::addStopInside(connection);
     // A temporary trigger lives in this connection alone and is no part of the file. Rows are
     // written in rowid order, so when row N is written, N rows have been.
     const QByteArray trigger

@@ -5,6 +5,8 @@
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "shell/geometry.h"
+#include "support/accessibletext.h"
+#include "support/recordingspeech.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -155,6 +157,17 @@ TEST_F(ReviewWindowTest, APassShowsEachFailedItemWithItsPositionAndEndsWithAMess
     EXPECT_EQ(label("Label22")->text(), "1");
     EXPECT_EQ(position(), "1/3");
     EXPECT_EQ(label("Label13")->text(), "Failed 1 ...");
+}
+
+TEST_F(ReviewWindowTest, EachFailedItemIsAnnouncedWithItsPlaceInThePass)
+{
+    Window* review = openFromTestWindow();
+    clickOn("Command1");
+    EXPECT_EQ(spokenOnFocus(review), "Item 1 of 3: Failed 1 blank. Position 1 of 3. Your guess was: A");
+    EXPECT_EQ(accessibleText(option("Option3D1")), "A: a1");
+    clickOn("Command4");
+    EXPECT_EQ(spokenOnFocus(review), "Item 2 of 3: Failed 2 blank. Position 2 of 3. Your guess was: 0");
+    EXPECT_EQ(accessibleText(option("Option3D4")), "D: d2");
 }
 
 TEST_F(ReviewWindowTest, AnsweringAgainShowsTheVerdictAndStoresNothing)
@@ -386,4 +399,51 @@ TEST_F(ReviewWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
         QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: hiba1.felelet1.")
             .arg(dbPath));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+}
+
+TEST_F(ReviewWindowTest, ListenSaysTheSolvedFailedItemUntilTheNextItemOrTheEnd)
+{
+    RecordingSpeech speech;
+    openFromTestWindow();
+    clickOn("Command1");
+    EXPECT_FALSE(visible("Command10")) << "nothing before an answer";
+
+    clickOn("Command8");
+    ASSERT_TRUE(visible("Command10"));
+    EXPECT_EQ(button("Command10")->text(), "L&isten");
+    clickOn("Command10");
+    EXPECT_EQ(speech.said, QStringList {"Failed 1 b1"});
+    EXPECT_EQ(focusName(), "Command4") << "Enter still means Next";
+
+    clickOn("Command4");
+    EXPECT_FALSE(speech.speaking) << "the next item stopped it";
+    EXPECT_FALSE(visible("Command10"));
+    option("Option3D3")->click();
+    clickOn("Command10");
+    EXPECT_EQ(speech.said.last(), "Failed 2 c2");
+
+    clickOn("Command6");
+    processEvents();
+    EXPECT_FALSE(speech.speaking) << "Close stopped it";
+}
+
+TEST_F(ReviewWindowTest, ListensAccessKeyPressesItAtOnceInEitherLanguage)
+{
+    RecordingSpeech speech;
+    for (const auto& [base, key] :
+        {std::pair {englishBase, Qt::Key_I}, std::pair {hungarianBase, Qt::Key_H}}) {
+        langBase = base;
+        windowRegistry().destroyAll();
+        processEvents();
+        Window* review = openFromTestWindow();
+        clickOn("Command1");
+        clickOn("Command8");
+        ASSERT_TRUE(visible("Command10")) << base;
+        review->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(review));
+        const qsizetype saidBefore = speech.said.size();
+        QTest::keyClick(review->focusWidget(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.said.size() == saidBefore + 1; }, 1000)) << base;
+        EXPECT_EQ(focusName(), "Command4") << base;
+    }
 }

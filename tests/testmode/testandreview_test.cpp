@@ -1,5 +1,8 @@
 #include "testmode/testmodetest.h"
 
+#include "data/explanations.h"
+#include "data/sqlite.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -102,4 +105,35 @@ TEST_F(TestAndReviewTest, AfterTheReviewTheKeyboardIsOnRestart)
     pressKey(testWindow, Qt::Key_Return);
     EXPECT_EQ(window(windows::sptest), testWindow) << "Enter left the test";
     EXPECT_TRUE(visible("Command4")) << "Enter began a new run";
+}
+
+// The test explains nothing while it runs; its review explains each failed item after an answer again.
+TEST_F(TestAndReviewTest, ExplanationsWaitForTheReview)
+{
+    const Connection connection = openConnection(file->path());
+    for (int number = 1; number <= 25; ++number)
+        writeExplanation(connection, number,
+            {QStringLiteral("Why %1.").arg(number), QStringLiteral("Miért %1.").arg(number)});
+    open();
+    choose("beg(0)");
+    clickOn("Command3");
+    const int failed = sentenceShown();
+    answerAndNext('a');
+    for (QLabel* label : test()->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisible() && label->text().startsWith("Why"))
+            << label->objectName().toStdString();
+    EXPECT_TRUE(test()->findChildren<QPushButton*>("Command11").isEmpty());
+    clickOn("Command5");
+    QTest::mouseClick(label("Label17"), Qt::LeftButton);
+    Window* review = window(windows::hibatst);
+    ASSERT_NE(review, nullptr);
+
+    click(review, "Command1");
+    EXPECT_FALSE(child<QPushButton>(review, "Command9")->isVisible()) << "not before an answer";
+    click(review, "Option3D2");
+    click(review, "Command9");
+    EXPECT_EQ(child<QLabel>(review, "Label24")->text(), QStringLiteral("Why %1.").arg(failed));
+    EXPECT_TRUE(child<QLabel>(review, "Label24")->isVisible());
+    click(review, "Command2");
+    EXPECT_FALSE(child<QLabel>(review, "Label24")->isVisible()) << "a move takes it away";
 }

@@ -1,6 +1,7 @@
 #include "testmode/testmodetest.h"
 
 #include "data/sqlite.h"
+#include "support/recordingspeech.h"
 
 #include <QRadioButton>
 #include <QTimer>
@@ -53,6 +54,20 @@ TEST_F(TestRunTest, AnOrderedRunOfTwentyRecordsEveryWrongOrMissingAnswer)
     EXPECT_EQ(button("Command3")->text(), "Re&start");
     EXPECT_EQ(
         failedRows(), QStringList({placeholder, failedRow("A", 2), failedRow("0", 6), failedRow("C", 20)}));
+}
+
+// A test gives no help: the sentence cannot be heard during a run.
+TEST_F(TestRunTest, ARunOffersNothingToListenTo)
+{
+    RecordingSpeech speech;
+    open();
+    clickOn("Command3");
+    type('a');
+    for (const QPushButton* control : test()->findChildren<QPushButton*>())
+        EXPECT_FALSE(control->isVisible() && control->text() == "L&isten")
+            << control->objectName().toStdString();
+    answerAndNext('b');
+    EXPECT_EQ(speech.made, 0);
 }
 
 TEST_F(TestRunTest, AnOrderedRunGoesOnFromTheFirstRecordAfterTheLast)

@@ -1,0 +1,49 @@
+#include "practice/practicetest.h"
+
+#include "data/clock.h"
+#include "data/learnerrecord.h"
+
+using namespace zv;
+using namespace zv::testing;
+
+using PracticeRecordTest = PracticeTest;
+
+// The first answer on each sentence counts: choosing again only shows the verdict again.
+TEST_F(PracticeRecordTest, TheFirstAnswerOnEachSentenceIsRecorded)
+{
+    open();
+    type('a'); // before Start no sentence is on show: nothing to record
+    clickOn("Command3");
+    const int first = sentenceShown();
+    type('b');
+    type('a');
+    clickOn("Command10"); // a start without a choice draws at random
+    const int second = sentenceShown();
+    type('c');
+    EXPECT_EQ(recordedAnswers(file->path()),
+        (QStringList {QString("%1|practice|B|1").arg(first), QString("%1|practice|C|0").arg(second)}));
+}
+
+// Sentence 5 fell due before 2; 8 (answered right) and 1 (never answered) are not due.
+TEST_F(PracticeRecordTest, TheDueItemsArePractisedInTheOrderTheyFellDue)
+{
+    const QDateTime start(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
+    {
+        LearnerRecord record(openConnection(file->path()));
+        record.record({start, 5, AnswerMode::Test, QChar('A'), false});
+        record.record({start.addSecs(60), 2, AnswerMode::Practice, QChar('C'), false});
+        record.record({start, 8, AnswerMode::Practice, QChar('B'), true});
+    }
+    setCurrentTimeForTests(start.addDays(1).addSecs(300));
+    open();
+    EXPECT_EQ(item("mnuDue")->text(), "Practise the d&ue items (2)");
+    choose("mnuDue");
+    clickOn("Command3");
+    EXPECT_EQ(sentenceShown(), 5);
+    EXPECT_EQ(label("Label21")->text(), "Due items (2)");
+    clickOn("Command2");
+    EXPECT_EQ(sentenceShown(), 2);
+    clickOn("Command2");
+    EXPECT_EQ(sentenceShown(), 5) << "the selection begins again after its last sentence";
+    setCurrentTimeForTests({});
+}
