@@ -68,8 +68,7 @@ void WindowFlow::carryOut(Window& from, Move move)
     case Move::ToProgress: // Mainform's Progress; Tasks ▸ Progress in the task windows
         handOver(from, windows::progress);
         return;
-    case Move::ToDuePractice: // Progress, dueButton: practice on the items due, as its Settings menu selects
-                              // them
+    case Move::ToDuePractice: // Progress, dueButton: practice on the items due now
         if (auto* due = handOver(from, windows::spgyak)->findChild<QAction*>("mnuDue"))
             due->trigger();
         return;
