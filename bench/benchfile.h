@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database.h"
 #include "data/learnerrecord.h"
 #include "data/records.h"
 #include "data/schema.h"
@@ -7,12 +8,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <vector>
 
 // A data file in a folder of its own: a copy of the shipped one, or one of
 // generated sentences.
 class BenchFile {
 public:
+    // Every generated sentence is filed under topic 1a, so that a topic choice
+    // there selects the whole bank; the order keys are consecutive.
     explicit BenchFile(int generatedRows)
     {
         std::vector<zv::QuestionRecord> questions;
@@ -36,6 +42,30 @@ public:
     }
     BenchFile() { QFile::copy(ZV_SHIPPED_DATA_FILE, path()); }
 
+    // The shipped sentences repeated up to `rows`, numbered 1 to `rows`, with
+    // their levels and topics, so in the shipped mix, and order keys drawn at
+    // random from the whole 16-bit range, the same for every run; 0 gives the
+    // shipped file itself.
+    static std::unique_ptr<BenchFile> inShippedMix(int rows)
+    {
+        if (rows == 0)
+            return std::make_unique<BenchFile>();
+        const std::vector<zv::QuestionRecord> shipped = shippedSentences();
+        std::vector<int> keys(65536);
+        std::iota(keys.begin(), keys.end(), -32768);
+        std::shuffle(keys.begin(), keys.end(), std::mt19937(23));
+        std::vector<zv::QuestionRecord> questions;
+        for (int i = 0; i < rows; ++i) {
+            zv::QuestionRecord q = shipped[std::size_t(i) % shipped.size()];
+            q.sorszam = i + 1;
+            q.sorrend2 = keys[std::size_t(i)];
+            questions.push_back(q);
+        }
+        auto file = std::unique_ptr<BenchFile>(new BenchFile(0));
+        zv::insertQuestions(zv::openConnection(file->path()), questions);
+        return file;
+    }
+
     QString path() const { return m_dir.filePath("zv_data.mdb"); }
 
     // A learner's record of `answers` answers over the last 60 days, spread over the first
@@ -55,5 +85,26 @@ public:
     }
 
 private:
+    static std::vector<zv::QuestionRecord> shippedSentences()
+    {
+        zv::RecordSet rows = zv::Database::open(ZV_SHIPPED_DATA_FILE).openSnapshot("test1");
+        std::vector<zv::QuestionRecord> sentences;
+        for (; !rows.eof(); rows.moveNext()) {
+            zv::QuestionRecord q;
+            q.mondat = rows.text("mondat");
+            q.a = rows.text("a");
+            q.b = rows.text("b");
+            q.c = rows.text("c");
+            q.d = rows.text("d");
+            q.felelet1 = rows.text("felelet1");
+            q.felelet2 = rows.text("felelet2");
+            q.szint = rows.value("szint").toInt();
+            q.kulcs1 = rows.text("kulcs1");
+            q.kulcs2 = rows.text("kulcs2");
+            sentences.push_back(q);
+        }
+        return sentences;
+    }
+
     QTemporaryDir m_dir;
 };

@@ -2,10 +2,10 @@
 // iteration ends with a synchronous repaint of the whole window.
 
 #include "benchfile.h"
+#include "windowbench.h"
 
 #include "app/application.h"
 #include "data/runvalues.h"
-#include "shell/appearance.h"
 #include "shell/window.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QWindow>
 
 #include <memory>
@@ -204,14 +203,5 @@ BENCHMARK(openProgress)->Apply(banks);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform warns about every raise of a window.
-    QLoggingCategory::setFilterRules("qt.qpa.*=false\ndefault.warning=false");
-    QApplication app(argc, argv);
-    zv::installProgramStyle();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -1,13 +1,20 @@
-// One learner's session in the real program, for its peak memory: start in
-// English, practice at random, 50 answers, close the practice, exit. Prints
-// the process's peak resident size (VmHWM) at the end.
+// One learner's session in the real program, for its peak memory, started in
+// English and ended with Exit. The practice session practises at random with
+// 50 answers and closes the practice; the test session leaves the 50 items of a
+// random test unanswered, so that each is saved as a failed item, reviews them
+// from the score and closes the review and the test. Prints the process's peak
+// resident size (VmHWM) at the end.
 //
-//   zelvano_session --write-bank ROWS FOLDER   puts a bank into FOLDER first: the
-//                                              shipped one (0) or ROWS generated sentences
-//   zelvano_session FOLDER                     the session over FOLDER/zv_data.mdb
+//   zelvano_session --write-bank ROWS FOLDER      puts a bank into FOLDER first: the
+//                                                 shipped one (0) or ROWS generated sentences
+//   zelvano_session --write-mixed-bank ROWS FOLDER  the same with the shipped sentences
+//                                                 repeated to ROWS (BenchFile::inShippedMix)
+//   zelvano_session [--test] FOLDER               the practice (or test) session over
+//                                                 FOLDER/zv_data.mdb
 // The bank is written by a process of its own, so that its making stays out of the peak.
 
 #include "benchfile.h"
+#include "quietdialogs.h"
 
 #include "app/application.h"
 #include "data/paths.h"
@@ -49,6 +56,57 @@ void click(const char* window, const char* button)
     zv::windowRegistry().find(window)->findChild<QAbstractButton*>(button)->click();
 }
 
+// The task chosen on the main window and opened by its OK.
+bool open(const char* option, const char* task)
+{
+    zv::windowRegistry().find(zv::windows::mainform)->findChild<QRadioButton*>(option)->click();
+    click(zv::windows::mainform, "ok");
+    return waitFor([task] { return shown(task); });
+}
+
+// Practice at random: 50 answers, then Close.
+bool practise()
+{
+    if (!open("practice", zv::windows::spgyak))
+        return false;
+    QWidget* practice = zv::windowRegistry().find(zv::windows::spgyak);
+    click(zv::windows::spgyak, "Command3");
+    for (int i = 0; i < 50; ++i) {
+        QTest::keyClick(practice->focusWidget() ? practice->focusWidget() : practice, char('a' + i % 4));
+        click(zv::windows::spgyak, "Command10");
+        QCoreApplication::processEvents();
+    }
+    click(zv::windows::spgyak, "Command6");
+    return waitFor([] { return shown(zv::windows::mainform); });
+}
+
+// A random test of 50 items left unanswered, the review of its failed items from the
+// score, then Close in the review and in the test window.
+bool takeTest()
+{
+    if (!open("test", zv::windows::sptest))
+        return false;
+    click(zv::windows::sptest, "Command3");
+    for (int i = 0; i < 50; ++i) {
+        click(zv::windows::sptest, "Command4");
+        QCoreApplication::processEvents();
+    }
+    click(zv::windows::sptest, "Command5");
+    QTest::mouseClick(
+        zv::windowRegistry().find(zv::windows::sptest)->findChild<QWidget*>("Label17"), Qt::LeftButton);
+    if (!waitFor([] { return shown(zv::windows::hibatst); }))
+        return false;
+    click(zv::windows::hibatst, "Command1");
+    for (int i = 0; i < 50; ++i) {
+        click(zv::windows::hibatst, "Command4");
+        QCoreApplication::processEvents();
+    }
+    click(zv::windows::hibatst, "Command6");
+    QCoreApplication::processEvents();
+    click(zv::windows::sptest, "Command6");
+    return waitFor([] { return shown(zv::windows::mainform); });
+}
+
 QByteArray peakResidentSize()
 {
     QFile status("/proc/self/status");
@@ -63,25 +121,30 @@ QByteArray peakResidentSize()
 
 int main(int argc, char** argv)
 {
-    const QStringList args = [&] {
-        QStringList list;
-        for (int i = 1; i < argc; ++i)
-            list << QString::fromLocal8Bit(argv[i]);
-        return list;
-    }();
-    if (args.size() == 3 && args[0] == "--write-bank") {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.size() == 3 && (args[0] == "--write-bank" || args[0] == "--write-mixed-bank")) {
         const int rows = args[1].toInt();
-        const auto file = rows == 0 ? std::make_unique<BenchFile>() : std::make_unique<BenchFile>(rows);
+        const auto file = args[0] == "--write-mixed-bank" ? BenchFile::inShippedMix(rows)
+            : rows == 0                                   ? std::make_unique<BenchFile>()
+                                                          : std::make_unique<BenchFile>(rows);
         return QFile::copy(file->path(), args[2] + "/" + zv::dataFileName) ? 0 : 1;
     }
+    const bool test = !args.isEmpty() && args[0] == "--test";
+    if (test)
+        args.removeFirst();
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: zelvano_session [--write-bank ROWS] FOLDER\n");
+        std::fprintf(
+            stderr, "usage: zelvano_session [--write-bank|--write-mixed-bank ROWS] [--test] FOLDER\n");
         return 2;
     }
     QApplication app(argc, argv);
     zv::installProgramStyle();
     // The bank lies beside the program, as an installation has it.
     zv::setAppDirForTesting(args[0]);
+    // No box waits for a click.
+    const QuietDialogs dialogs;
 
     QApplication::setWindowIcon(zv::programIcon());
     zv::registerProgramWindows();
@@ -89,18 +152,7 @@ int main(int argc, char** argv)
     bool ok = waitFor([] { return shown(zv::windows::lang); });
     click(zv::windows::lang, "Command1");
     ok = ok && waitFor([] { return shown(zv::windows::mainform); });
-    zv::windowRegistry().find(zv::windows::mainform)->findChild<QRadioButton*>("practice")->click();
-    click(zv::windows::mainform, "ok");
-    ok = ok && waitFor([] { return shown(zv::windows::spgyak); });
-    QWidget* practice = zv::windowRegistry().find(zv::windows::spgyak);
-    click(zv::windows::spgyak, "Command3");
-    for (int i = 0; ok && i < 50; ++i) {
-        QTest::keyClick(practice->focusWidget() ? practice->focusWidget() : practice, char('a' + i % 4));
-        click(zv::windows::spgyak, "Command10");
-        QCoreApplication::processEvents();
-    }
-    click(zv::windows::spgyak, "Command6");
-    ok = ok && waitFor([] { return shown(zv::windows::mainform); });
+    ok = ok && (test ? takeTest() : practise());
     click(zv::windows::mainform, "Exi");
     QCoreApplication::processEvents();
     if (!ok) {

@@ -33,7 +33,12 @@ SpellingCheck spell(
         check.notRunReason = QStringLiteral("hunspell is not installed");
         return check;
     }
-    hunspell.write(texts.join('\n').toUtf8() + '\n');
+    // Hunspell reads its input in pieces of limited length and would report the ends of a
+    // word cut between two pieces as words of their own: one word a line keeps each whole.
+    QStringList words;
+    for (const QString& text : texts)
+        words << text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    hunspell.write(words.join('\n').toUtf8() + '\n');
     hunspell.closeWriteChannel();
     if (!hunspell.waitForFinished(120000)) {
         hunspell.kill();

@@ -4,10 +4,12 @@
 #include "data/storeerror.h"
 #include "data/texttable.h"
 
+#include <array>
 #include <compare>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace zv {
@@ -186,27 +188,92 @@ Truth holds(Relation relation, std::partial_ordering order)
     return Truth::Unknown;
 }
 
-// Like with * (any run, also empty) and ? (one character) over the whole value, without regard to case. Every
-// other character stands for itself. Backtracks only to the last *, so the cost stays text length times
-// pattern length.
-bool wildcardMatch(const QString& text, const QString& pattern)
+// The code points of a text, each folded to its case-free form, into `folded`:
+// the texts a row holds are matched where they lie, in their UTF-8.
+char32_t folded(char32_t codePoint)
 {
-    const std::u32string value = text.toCaseFolded().toStdU32String();
-    const std::u32string wildcards = pattern.toCaseFolded().toStdU32String();
+    // The letters of the sentences (Latin with their accents) are looked up in a table of their own.
+    static const std::array<char32_t, 0x800> twoByteLetters = [] {
+        std::array<char32_t, 0x800> table {};
+        for (char32_t c = 0; c < table.size(); ++c)
+            table[c] = QChar::toCaseFolded(c);
+        return table;
+    }();
+    return codePoint < twoByteLetters.size() ? twoByteLetters[codePoint] : QChar::toCaseFolded(codePoint);
+}
+
+void foldUtf8(QUtf8StringView text, std::u32string& result)
+{
+    // No text has more characters than bytes.
+    result.resize(std::size_t(text.size()));
+    char32_t* out = result.data();
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = at + text.size();
+    while (at < end) {
+        const unsigned char lead = *at++;
+        if (lead < 0x80) {
+            *out++ = lead >= 'A' && lead <= 'Z' ? lead + 32 : lead;
+            continue;
+        }
+        const int following = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+        bool valid = following > 0 && end - at >= following;
+        char32_t codePoint = valid ? lead & (0x3F >> following) : 0;
+        for (int i = 0; valid && i < following; ++i, ++at) {
+            valid = (*at & 0xC0) == 0x80;
+            codePoint = codePoint << 6 | (*at & 0x3F);
+        }
+        // A byte that starts no character stands for the replacement character, as in a QString.
+        *out++ = valid ? folded(codePoint) : char32_t(QChar::ReplacementCharacter);
+    }
+    result.resize(std::size_t(out - result.data()));
+}
+
+void fold(const FieldValue& value, std::u32string& result)
+{
+    const auto foldCodePoints = [&result](const QString& text) {
+        result.clear();
+        for (const char32_t codePoint : text.toUcs4())
+            result.push_back(folded(codePoint));
+    };
+    if (value.kind() != FieldValue::Kind::Text)
+        return foldCodePoints(value.toString());
+    value.textView().visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+            foldUtf8(view, result);
+        else
+            foldCodePoints(view.toString());
+    });
+}
+
+// Like with * (any run, also empty) and ? (one character) over the whole value, both folded.
+// Every other character stands for itself. Backtracks only to the last *, so the cost stays
+// text length times pattern length.
+bool wildcardMatch(const std::u32string& value, const std::u32string& wildcards)
+{
     size_t at = 0;
     size_t next = 0;
     size_t lastStar = std::u32string::npos;
     size_t resumeAt = 0;
+    // After a star, a match can resume only where the value holds the pattern's next
+    // character; false when it holds it nowhere from `from` on.
+    const auto resumeFrom = [&](size_t from) {
+        const char32_t wanted = next < wildcards.size() ? wildcards[next] : U'*';
+        resumeAt = wanted == U'*' || wanted == U'?' ? from : value.find(wanted, from);
+        at = resumeAt;
+        return resumeAt != std::u32string::npos;
+    };
     while (at < value.size()) {
         if (next < wildcards.size() && wildcards[next] == U'*') {
             lastStar = next++;
-            resumeAt = at;
+            if (!resumeFrom(at))
+                return false;
         } else if (next < wildcards.size() && (wildcards[next] == U'?' || wildcards[next] == value[at])) {
             ++at;
             ++next;
         } else if (lastStar != std::u32string::npos) {
             next = lastStar + 1;
-            at = ++resumeAt;
+            if (!resumeFrom(resumeAt + 1))
+                return false;
         } else {
             return false;
         }
@@ -330,26 +397,38 @@ private:
     Operand m_right;
 };
 
+// A pattern written in the criteria is folded once; only a pattern taken from a field is folded per row.
 class LikeMatch : public Criteria::Node {
 public:
     LikeMatch(Operand value, Operand pattern)
         : m_value(std::move(value))
         , m_pattern(std::move(pattern))
     {
+        if (m_pattern.field < 0)
+            fold(m_pattern.valueIn({}), m_foldedPattern);
     }
 
     Truth evaluate(const Row& row) const override
     {
-        const std::optional<QString> value = textOf(m_value.valueIn(row));
-        const std::optional<QString> pattern = textOf(m_pattern.valueIn(row));
-        if (!value || !pattern)
+        const FieldValue value = m_value.valueIn(row);
+        if (value.isNull())
             return Truth::Unknown;
-        return truthOf(wildcardMatch(*value, *pattern));
+        thread_local std::u32string foldedValue;
+        fold(value, foldedValue);
+        if (m_pattern.field < 0)
+            return truthOf(wildcardMatch(foldedValue, m_foldedPattern));
+        const FieldValue pattern = m_pattern.valueIn(row);
+        if (pattern.isNull())
+            return Truth::Unknown;
+        thread_local std::u32string foldedPattern;
+        fold(pattern, foldedPattern);
+        return truthOf(wildcardMatch(foldedValue, foldedPattern));
     }
 
 private:
     Operand m_value;
     Operand m_pattern;
+    std::u32string m_foldedPattern; // of a literal pattern
 };
 
 struct Token {

@@ -16,6 +16,44 @@ namespace {
 constexpr int cannotOpenText = 97;
 constexpr int notADataFileText = 98;
 
+constexpr LocalizedText damagedText {
+    u"The data file %1 is damaged, so it cannot be used. Replace it with a backup copy or with a fresh "
+    u"copy of the data file the program came with.",
+    u"A(z) %1 adatfájl megsérült, ezért nem használható. Cserélje le egy biztonsági másolatára vagy a "
+    u"programmal kapott adatfájl egy friss másolatára.",
+    u"El archivo de datos %1 está dañado y no se puede usar. Sustitúyalo por una copia de seguridad o por "
+    u"una copia nueva del archivo de datos que venía con el programa.",
+    u"Le fichier de données %1 est endommagé et ne peut pas être utilisé. Remplacez-le par une copie de "
+    u"sauvegarde ou par une nouvelle copie du fichier de données fourni avec le programme.",
+};
+constexpr LocalizedText diskFullText {
+    u"The data file %1 could not be written: the disk is full. Make room on the disk and try again.",
+    u"A(z) %1 adatfájlba nem sikerült írni, mert a lemez megtelt. Szabadítson fel helyet a lemezen, és "
+    u"próbálja újra.",
+    u"No se pudo escribir en el archivo de datos %1: el disco está lleno. Libere espacio en el disco y "
+    u"vuelva a intentarlo.",
+    u"Le fichier de données %1 n'a pas pu être écrit : le disque est plein. Libérez de la place sur le "
+    u"disque et réessayez.",
+};
+constexpr LocalizedText readOnlyText {
+    u"The data file %1 cannot be written: it or its folder is read-only.",
+    u"A(z) %1 adatfájlba nem lehet írni: a fájl vagy a mappája csak olvasható.",
+    u"No se puede escribir en el archivo de datos %1: el archivo o su carpeta son de solo lectura.",
+    u"Le fichier de données %1 ne peut pas être écrit : lui ou son dossier est en lecture seule.",
+};
+constexpr LocalizedText rowGoneText {
+    u"The record is no longer in the data file: another program deleted it.",
+    u"A rekord már nincs az adatfájlban: egy másik program törölte.",
+    u"El registro ya no está en el archivo de datos: otro programa lo borró.",
+    u"L'enregistrement n'est plus dans le fichier de données : un autre programme l'a supprimé.",
+};
+constexpr LocalizedText fileErrorText {
+    u"The data file %1 could not be used.",
+    u"A(z) %1 adatfájlt nem sikerült használni.",
+    u"No se pudo usar el archivo de datos %1.",
+    u"Le fichier de données %1 n'a pas pu être utilisé.",
+};
+
 struct RequiredField {
     const char* name;
     FieldType type;
@@ -121,22 +159,42 @@ void checkDataFile(const Connection& connection, const QString& path)
 
 bool isDataFileError(const StoreError& error)
 {
-    return error.kind() == StoreError::Kind::CannotOpen || error.kind() == StoreError::Kind::NotADataFile;
+    const StoreError::Kind kind = error.kind();
+    return kind == StoreError::Kind::CannotOpen || kind == StoreError::Kind::NotADataFile
+        || kind == StoreError::Kind::Damaged;
+}
+
+QString withEngineWords(const QString& sentence, const StoreError& error)
+{
+    return error.cause().isEmpty() ? sentence : sentence + "\n" + error.cause();
 }
 
 QString dataFileErrorText(const StoreError& error)
 {
+    // The engine's own words, in English, follow the program's sentence.
+    const auto withCause = [&error](const QString& sentence) { return withEngineWords(sentence, error); };
     QString text;
     switch (error.kind()) {
     case StoreError::Kind::CannotOpen:
-        // The engine's own words, in English, follow the program's sentence.
-        text = uiText(cannotOpenText).arg(error.file()) + "\n" + error.cause();
+        text = withCause(uiText(cannotOpenText).arg(error.file()));
         break;
     case StoreError::Kind::NotADataFile:
         text = uiText(notADataFileText).arg(error.file(), error.cause());
         break;
+    case StoreError::Kind::Damaged:
+        text = withCause(localized(damagedText).arg(error.file()));
+        break;
+    case StoreError::Kind::DiskFull:
+        return withCause(localized(diskFullText).arg(error.file()));
+    case StoreError::Kind::ReadOnly:
+        return error.file().isEmpty() ? error.message()
+                                      : withCause(localized(readOnlyText).arg(error.file()));
+    case StoreError::Kind::RowGone:
+        return localized(rowGoneText);
     default:
-        return error.message();
+        // The program's own errors (a criteria text, a move past the end) speak for themselves.
+        return error.file().isEmpty() ? error.message()
+                                      : withCause(localized(fileErrorText).arg(error.file()));
     }
     const QString advice = damagedCopyAdvice(dataFilePlace(), error.file());
     return advice.isEmpty() ? text : text + "\n\n" + advice;

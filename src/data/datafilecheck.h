@@ -15,12 +15,16 @@ namespace zv {
 // every language.
 void checkDataFile(const Connection& connection, const QString& path);
 
-// Whether opening the data file failed: it could not be opened or is not a data file.
+// Whether the data file cannot be used at all: it could not be opened, is not a
+// data file or is damaged.
 bool isDataFileError(const StoreError& error);
 
-// The working language's message for a data file that could not be opened or
-// is not a data file: a sentence naming the file, then what is wrong. Any other
-// store error gives its own message.
+// The working language's message for an error of the data file: a sentence
+// naming the file and, where it helps, what to do, then the engine's own words
+// on what is wrong. The program's own errors give their own message.
 QString dataFileErrorText(const StoreError& error);
+
+// A sentence of the program's own, followed on a line of its own by the engine's words on the error.
+QString withEngineWords(const QString& sentence, const StoreError& error);
 
 } // namespace zv

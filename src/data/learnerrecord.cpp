@@ -152,10 +152,8 @@ void LearnerRecord::createTables()
 void LearnerRecord::record(const Answer& answer)
 {
     createTables();
+    // The record's tables alone are written: the windows' read of the question table stays.
     Transaction transaction(m_connection);
-    // No other program can commit while the transaction holds the file, so the question
-    // table read before it is the one after it.
-    const FileVersion fileBefore = fileVersion(m_connection);
     Statement insert(m_connection, insertAnswer);
     insert.bind(1, storedTime(answer.time));
     insert.bind(2, answer.sorszam);
@@ -196,8 +194,6 @@ void LearnerRecord::record(const Answer& answer)
         standing.step();
     }
     transaction.commit();
-    RecordSet::keepReadsOver(m_connection, fileBefore, fileVersion(m_connection),
-        {QStringLiteral("valasz"), QStringLiteral("doboz"), QStringLiteral("napi"), QStringLiteral("allas")});
 }
 
 void LearnerRecord::keepTest(const TestResult& result)

@@ -38,12 +38,20 @@ DataFilePlace dataFilePlace(const QString& programDir, bool programDirWritable, 
     return {shippedFile, QDir::toNativeSeparators(QDir(userDataDir).filePath(dataFileName))};
 }
 
+QString userDataFolder()
+{
+    // Qt takes a relative value as given.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome))
+        return QDir::homePath() + "/.local/share/" + QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 DataFilePlace dataFilePlace()
 {
     const QString programDir = appDir();
     // QFileInfo asks access(), so the answer is the current user's, not the permission bits'.
-    return dataFilePlace(programDir, QFileInfo(programDir).isWritable(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return dataFilePlace(programDir, QFileInfo(programDir).isWritable(), userDataFolder());
 }
 
 std::optional<QString> provideUserCopy(const DataFilePlace& place)

@@ -35,9 +35,14 @@ struct DataFilePlace {
 // the user's data folder `userDataDir`.
 DataFilePlace dataFilePlace(const QString& programDir, bool programDirWritable, const QString& userDataDir);
 
+// The user's data folder for the program: QStandardPaths::AppDataLocation,
+// which is $XDG_DATA_HOME/zelvano, or ~/.local/share/zelvano when that is
+// unset. A relative XDG_DATA_HOME is ignored, as the XDG rule has it, so that
+// the folder never depends on the folder the program was started from.
+QString userDataFolder();
+
 // The program's own place: appDir(), whether the user may write there as
-// access() decides (root may write almost anywhere), and the user's
-// QStandardPaths::AppDataLocation.
+// access() decides (root may write almost anywhere), and userDataFolder().
 DataFilePlace dataFilePlace();
 
 // Makes the user's copy of the shipped file when `place` asks for one that

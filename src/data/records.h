@@ -81,4 +81,13 @@ inline FailedItemRecord placeholderFailedItem()
     return placeholder;
 }
 
+// Whether a row of hiba1 is a placeholder by what it holds: no sentence, option or
+// solution, and no letter but the "0" of none. A failed item always has its sentence.
+inline bool isPlaceholder(const FailedItemRecord& row)
+{
+    const bool noLetter = row.hiba.isEmpty() || row.hiba == failedItemLetter(std::nullopt);
+    return noLetter && row.mondat.isEmpty() && row.a.isEmpty() && row.b.isEmpty() && row.c.isEmpty()
+        && row.d.isEmpty() && row.felelet1.isEmpty() && row.felelet2.isEmpty();
+}
+
 } // namespace zv

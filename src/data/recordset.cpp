@@ -85,14 +85,56 @@ std::vector<int> sortedPositions(const Store& store, std::vector<int> positions,
 
 } // namespace
 
-// One read of a table: its description, its rows in insertion order, and the
-// orders of its fields as sorts ask for them.
-struct RecordSet::TableRows {
+// One read of a table: its description, its rows in insertion order, the
+// orders of its fields as sorts ask for them, and what the file held then.
+struct TableRead {
+    using RowList = std::vector<std::shared_ptr<const PackedRows::Row>>;
     std::shared_ptr<const TableInfo> info;
     RowList rows;
     std::vector<int> positions; // 0, 1, 2, ... : every row in insertion order
     mutable std::map<int, std::vector<int>> ascendingOrders; // by field
+    TableVersion version;
 };
+
+namespace {
+
+// The last read of each table of the last file read, shared by every set opened
+// on the table while it is unchanged.
+class TableReads {
+public:
+    static std::shared_ptr<const TableRead> find(const QString& file, const QString& table)
+    {
+        if (file.isEmpty() || file != cachedFile())
+            return nullptr;
+        const auto found = reads().find(table.toLower());
+        return found == reads().end() ? nullptr : found->second;
+    }
+
+    static void keep(const QString& file, const QString& table, std::shared_ptr<const TableRead> rows)
+    {
+        if (file.isEmpty())
+            return;
+        if (file != cachedFile()) {
+            reads().clear();
+            cachedFile() = file;
+        }
+        reads()[table.toLower()] = std::move(rows);
+    }
+
+private:
+    static QString& cachedFile()
+    {
+        static QString file;
+        return file;
+    }
+    static std::map<QString, std::shared_ptr<const TableRead>>& reads()
+    {
+        static std::map<QString, std::shared_ptr<const TableRead>> byTable; // name in lower case
+        return byTable;
+    }
+};
+
+} // namespace
 
 int compareFieldValues(const QVariant& left, const QVariant& right)
 {
@@ -178,72 +220,69 @@ Statement& RecordSet::prepared(const QByteArray& sql)
     return *statement;
 }
 
-namespace {
-
-// The last read of each table of the last file opened, kept while the file is unchanged.
-template<typename Rows> struct ReadCache {
-    struct Read {
-        FileVersion version;
-        std::shared_ptr<const Rows> rows;
-    };
-    QString file;
-    std::map<QString, Read> reads; // by table name in lower case
-};
-
-} // namespace
-
-template<typename Rows> static ReadCache<Rows>& readCache()
+std::shared_ptr<const TableRead> RecordSet::tableRows(const Connection& connection, const QString& table)
 {
-    static ReadCache<Rows> cache;
-    return cache;
-}
-
-std::shared_ptr<const RecordSet::TableRows> RecordSet::tableRows(
-    const Connection& connection, const QString& table)
-{
-    ReadCache<TableRows>& cache = readCache<TableRows>();
     const QString file = fileName(connection);
-    const FileVersion version = fileVersion(connection);
-    if (file != cache.file) {
-        cache.reads.clear();
-        cache.file = file;
-    }
-    const auto found = cache.reads.find(table.toLower());
-    if (!file.isEmpty() && found != cache.reads.end() && found->second.version == version)
-        return found->second.rows;
+    const TableVersion version = tableVersion(connection, table);
+    if (std::shared_ptr<const TableRead> kept = TableReads::find(file, table);
+        kept && kept->version == version)
+        return kept;
 
-    auto read = std::make_shared<TableRows>();
+    auto read = std::make_shared<TableRead>();
     read->info = std::make_shared<const TableInfo>(readTableInfo(connection, table));
     Statement select(connection, selectSql(*read->info, false).constData());
     read->rows = collectRows(select, int(read->info->fields.size()));
     read->positions.resize(read->rows.size());
     std::iota(read->positions.begin(), read->positions.end(), 0);
-    if (!file.isEmpty())
-        cache.reads[table.toLower()] = {version, read};
+    read->version = version;
+    TableReads::keep(file, table, read);
     return read;
 }
 
-void RecordSet::keepReadsOver(const Connection& connection, const FileVersion& before,
-    const FileVersion& after, const QStringList& written)
+bool RecordSet::holdsTheTableAsItIs() const
 {
-    ReadCache<TableRows>& cache = readCache<TableRows>();
-    if (fileName(connection) != cache.file)
+    return m_type != Type::Snapshot && tableVersion(m_connection, m_table->name) == m_source->version;
+}
+
+// After this set's own committed write to rows that were the whole table as the
+// file held it, the set's rows are the table as the file now holds it: they
+// become the table's read, so that the next set opened on it reads nothing.
+void RecordSet::keepAsTheTablesRead()
+{
+    if (!isAutocommit(m_connection))
         return;
-    for (auto& [table, read] : cache.reads) {
-        if (read.version == before && !written.contains(table, Qt::CaseInsensitive))
-            read.version = after;
-    }
+    const TableVersion version = tableVersion(m_connection, m_table->name);
+    if (version.file != m_source->version.file)
+        return;
+    std::vector<char> present(m_store->size(), 0);
+    for (const int row : m_rows)
+        present[row] = 1;
+    auto read = std::make_shared<TableRead>();
+    read->info = m_table;
+    for (std::size_t i = 0; i < m_store->size(); ++i)
+        if (present[i])
+            read->rows.push_back((*m_store)[i]);
+    // New rows get the next rowid, so the store keeps the table's order; if not, the file is read again.
+    const bool inRowidOrder = std::is_sorted(read->rows.begin(), read->rows.end(),
+        [](const RowPtr& a, const RowPtr& b) { return a->rowid < b->rowid; });
+    if (!inRowidOrder)
+        return;
+    read->positions.resize(read->rows.size());
+    std::iota(read->positions.begin(), read->positions.end(), 0);
+    read->version = version;
+    m_source = read;
+    TableReads::keep(fileName(m_connection), m_table->name, std::move(read));
 }
 
 RecordSet RecordSet::open(const Connection& connection, const QString& table, Type type)
 {
-    std::shared_ptr<const TableRows> source = tableRows(connection, table);
+    std::shared_ptr<const TableRead> source = tableRows(connection, table);
     std::shared_ptr<const RowList> store(source, &source->rows);
     std::vector<int> rows = source->positions;
     return RecordSet(type, connection, std::move(source), std::move(store), std::move(rows), true);
 }
 
-RecordSet::RecordSet(Type type, Connection connection, std::shared_ptr<const TableRows> source,
+RecordSet::RecordSet(Type type, Connection connection, std::shared_ptr<const TableRead> source,
     std::shared_ptr<const RowList> store, std::vector<int> rows, bool rowsAsRead)
     : m_type(type)
     , m_connection(std::move(connection))
@@ -296,6 +335,13 @@ bool RecordSet::hasCurrentRow() const
 int RecordSet::absolutePosition() const
 {
     return hasCurrentRow() ? m_position : -1;
+}
+
+qint64 RecordSet::rowId() const
+{
+    if (!hasCurrentRow())
+        throw noCurrentRow();
+    return rowAt(m_position).rowid;
 }
 
 void RecordSet::setObserver(std::function<void()> currentChanged)
@@ -382,6 +428,7 @@ void RecordSet::setValue(const QString& field, const QVariant& value)
         throw StoreError(StoreError::Kind::NotEditing,
             QStringLiteral("Update without AddNew or Edit: field %1 cannot be set.").arg(field));
     m_buffer[index] = value;
+    m_fieldsSet[index] = true;
 }
 
 void RecordSet::findFirst(const QString& criteria)
@@ -466,6 +513,7 @@ void RecordSet::edit()
     m_buffer.clear();
     for (int i = 0; i < int(m_table->fields.size()); ++i)
         m_buffer.push_back(valueAt(m_position, i));
+    m_fieldsSet.assign(m_buffer.size(), false);
     m_editMode = EditMode::Edit;
 }
 
@@ -473,6 +521,7 @@ void RecordSet::addNew()
 {
     requireWritable();
     m_buffer.assign(m_table->fields.size(), QVariant());
+    m_fieldsSet.assign(m_buffer.size(), true);
     m_editMode = EditMode::AddNew;
     changed();
 }
@@ -496,29 +545,41 @@ void RecordSet::update()
 {
     if (m_editMode == EditMode::None)
         throw StoreError(StoreError::Kind::NotEditing, QStringLiteral("Update without AddNew or Edit."));
+    // An edit writes only the fields it set: another program's change to the others stays.
     const QStringList names = quotedFieldNames(*m_table);
+    QStringList written;
     QStringList places;
+    std::vector<int> fields;
     for (int i = 0; i < names.size(); ++i)
-        places << QStringLiteral("?%1").arg(i + 1);
+        if (m_fieldsSet[i]) {
+            fields.push_back(i);
+            written << names[i];
+            places << QStringLiteral("?%1").arg(fields.size());
+        }
     const bool adding = m_editMode == EditMode::AddNew;
+    if (fields.empty()) {
+        m_editMode = EditMode::None;
+        return;
+    }
     QString sql;
     if (adding) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING rowid")
-                  .arg(quoted(m_table->name), names.join(", "), places.join(", "));
+                  .arg(quoted(m_table->name), written.join(", "), places.join(", "));
     } else {
         QStringList assignments;
-        for (int i = 0; i < names.size(); ++i)
-            assignments << names[i] + " = " + places[i];
+        for (int i = 0; i < written.size(); ++i)
+            assignments << written[i] + " = " + places[i];
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
                   .arg(quoted(m_table->name), assignments.join(", "))
-                  .arg(names.size() + 1);
+                  .arg(fields.size() + 1);
     }
+    const bool wasTheTable = holdsTheTableAsItIs();
     // The reshuffle and the editor write row after row: prepare each kind of write once.
     Statement& write = prepared(sql.toUtf8());
-    for (int i = 0; i < int(m_buffer.size()); ++i)
-        write.bind(i + 1, m_buffer[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        write.bind(int(i) + 1, m_buffer[fields[i]]);
     if (!adding)
-        write.bind(int(m_buffer.size()) + 1, rowAt(m_position).rowid);
+        write.bind(int(fields.size()) + 1, rowAt(m_position).rowid);
     const qint64 newRowid = adding && write.step() ? write.column(0).toLongLong() : -1;
     while (write.step()) { }
     write.reset();
@@ -543,6 +604,8 @@ void RecordSet::update()
         writableStore()[row] = std::move(reread);
     }
     m_editMode = EditMode::None;
+    if (wasTheTable)
+        keepAsTheTablesRead();
 }
 
 void RecordSet::remove()
@@ -550,6 +613,7 @@ void RecordSet::remove()
     requireWritable();
     if (!hasCurrentRow())
         throw noCurrentRow();
+    const bool wasTheTable = holdsTheTableAsItIs();
     const QByteArray sql
         = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(m_table->name)).toUtf8();
     Statement erase(m_connection, sql.constData());
@@ -560,6 +624,8 @@ void RecordSet::remove()
     m_rowsAsRead = false;
     m_editMode = EditMode::None;
     m_currentDeleted = true;
+    if (wasTheTable)
+        keepAsTheTablesRead();
     changed();
 }
 

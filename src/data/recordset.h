@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -22,6 +21,8 @@ struct IndexInfo {
     QString field;
     bool unique = false;
 };
+
+struct TableRead;
 
 struct TableInfo {
     QString name; // as the data file spells it
@@ -39,8 +40,9 @@ struct TableInfo {
 // sets the flag; a further step, or reading a field there, throws NoCurrentRow.
 // Rows are read into memory when the set is opened, so the record count is
 // always complete. Sets opened on one table share one copy of its rows for as
-// long as the file is unchanged (see FileVersion); a set's own order and
-// selection are a list of those shared rows.
+// long as the table is unchanged (see TableVersion): writes of this program to
+// another table keep it, and after a set's own write the rows it holds are the
+// table's copy; a set's own order and selection are a list of shared rows.
 class RecordSet {
 public:
     enum class Type { Snapshot, Dynaset, Table };
@@ -63,6 +65,7 @@ public:
     bool noMatch() const { return m_noMatch; }
     int recordCount() const { return int(m_rows.size()); }
     int absolutePosition() const; // index of the current row from 0, or -1
+    qint64 rowId() const; // the current row's identity in the file (SQLite's rowid); throws NoCurrentRow
     void moveFirst();
     void movePrevious();
     void moveNext();
@@ -86,6 +89,7 @@ public:
     // value and InvalidValue when a field's type or length rejects a value; the
     // edit stays open then, so the caller may set another value and update again.
     // An update or delete of a row that another program deleted throws RowGone.
+    // An edit writes the fields it set and no others, and nothing when none was set.
     void edit();
     void addNew();
     void update();
@@ -103,11 +107,8 @@ public:
     // order of the keys: for each key its first row, none for a key that no row holds.
     RecordSet inOrderOf(const QString& field, const std::vector<int>& keys) const;
 
-    // This program's own write, done in one transaction that took the file from `before` to
-    // `after`, changed only the tables `written`: the reads of the other tables taken at
-    // `before` stay good.
-    static void keepReadsOver(const Connection& connection, const FileVersion& before,
-        const FileVersion& after, const QStringList& written);
+    // Whether both sets hold rows of one read of the table.
+    bool sharesReadWith(const RecordSet& other) const { return m_source == other.m_source; }
 
     // Notification for a record source: the current row or the edit buffer changed.
     void setObserver(std::function<void()> currentChanged);
@@ -119,9 +120,8 @@ private:
     using RowPtr = std::shared_ptr<const Row>;
     using RowList = std::vector<RowPtr>;
     enum class EditMode { None, Edit, AddNew };
-    struct TableRows;
 
-    RecordSet(Type type, Connection connection, std::shared_ptr<const TableRows> source,
+    RecordSet(Type type, Connection connection, std::shared_ptr<const TableRead> source,
         std::shared_ptr<const RowList> store, std::vector<int> rows, bool rowsAsRead);
 
     const Row& rowAt(int position) const { return *(*m_store)[m_rows[position]]; }
@@ -137,14 +137,17 @@ private:
     // The query of the table's rows in insertion order, or of the one row with rowid ?1.
     static QByteArray selectSql(const TableInfo& table, bool oneRow);
     static RowList collectRows(Statement& select, int fieldCount);
-    static std::shared_ptr<const TableRows> tableRows(const Connection& connection, const QString& table);
+    static std::shared_ptr<const TableRead> tableRows(const Connection& connection, const QString& table);
     RowPtr readRow(qint64 rowid);
+    // Whether the set's rows are the whole table as the file holds it.
+    bool holdsTheTableAsItIs() const;
+    void keepAsTheTablesRead();
     Statement& prepared(const QByteArray& sql);
     int positionOfRow(qint64 rowid) const;
 
     Type m_type;
     Connection m_connection;
-    std::shared_ptr<const TableRows> m_source; // the table's rows as they were read
+    std::shared_ptr<const TableRead> m_source; // the table's rows as they were read
     std::shared_ptr<const TableInfo> m_table;
     std::shared_ptr<const RowList> m_store; // the rows m_rows points into: the source's, or the set's own
     bool m_ownsStore = false;
@@ -155,6 +158,7 @@ private:
     bool m_noMatch = false;
     EditMode m_editMode = EditMode::None;
     std::vector<QVariant> m_buffer;
+    std::vector<bool> m_fieldsSet; // by field: set since edit or add new
     const IndexInfo* m_index = nullptr;
     QString m_sort;
     QString m_filter;

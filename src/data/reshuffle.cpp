@@ -190,7 +190,7 @@ QString reshuffleFailureText(const ReshuffleOutcome& outcome)
     case ReshuffleResult::NotADataFile:
         return dataFileErrorText(*outcome.error);
     case ReshuffleResult::CannotWrite:
-        return uiText(cannotWriteText) + "\n" + (outcome.error ? outcome.error->message() : QString());
+        return uiText(cannotWriteText) + cause;
     case ReshuffleResult::TooManySentences:
         return uiText(tooManySentencesText);
     case ReshuffleResult::Changed:

@@ -18,4 +18,7 @@ QString selectionFailureText(const StoreError& error);
 // A random draw that finds no sentence to draw.
 QString nothingToDrawText();
 
+// A question table without a sentence, so that nothing can be practised or tested.
+QString noSentencesText(const QString& file);
+
 } // namespace zv

@@ -3,25 +3,141 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The pre-update hook is declared only where SQLite is built with it, as Debian's is.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 #include <sys/stat.h>
+
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 
 namespace zv {
 
 namespace {
 
-quint64 rowWrites = 0;
+// What this program knows of the changes to a file it works on.
+struct FileChanges {
+    // The file's change counter as the last look at it, or this program's last
+    // commit to it, left it. SQLite raises it by one with every commit that
+    // changes the file (in its rollback-journal mode, the only one the data
+    // file is written in).
+    std::optional<quint32> counter;
+    quint64 foreign = 0; // counter values no commit of this program explains
+};
 
-void countRowWrite(void*, int, const char*, const char*, sqlite3_int64)
+// By file name.
+std::map<QString, FileChanges>& fileChanges()
 {
-    ++rowWrites;
+    static std::map<QString, FileChanges> changes;
+    return changes;
+}
+
+// The rows this program wrote, by table name in lower case, whatever the file.
+std::map<std::string, quint64>& tableWrites()
+{
+    static std::map<std::string, quint64> writes;
+    return writes;
+}
+
+std::string lowerCase(const char* name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The header's change counter: four bytes, most significant first, at offset 24.
+std::optional<quint32> changeCounter(const QString& file)
+{
+    QFile data(file);
+    if (!data.open(QIODevice::ReadOnly) || !data.seek(24))
+        return std::nullopt;
+    const QByteArray bytes = data.read(4);
+    if (bytes.size() != 4)
+        return std::nullopt;
+    quint32 counter = 0;
+    for (const char byte : bytes)
+        counter = counter << 8 | quint8(byte);
+    return counter;
+}
+
+// A connection's writes in the transaction under way, kept by its hooks.
+struct PendingWrites {
+    QString file;
+    std::set<std::string> tables;
+    // The counter a commit of these writes started from, until it is known to have landed.
+    std::optional<quint32> committingFrom;
+};
+
+// SQLite reports every row about to be written; while this hook is set, it also
+// deletes the rows of a DELETE without WHERE one by one instead of erasing the
+// table at once unreported.
+void countRowWrite(void* data, sqlite3*, int, const char*, const char* table, sqlite3_int64, sqlite3_int64)
+{
+    auto* pending = static_cast<PendingWrites*>(data);
+    // The first write of a transaction: a commit before it has landed, since none rolled it back.
+    if (pending->tables.empty())
+        pending->committingFrom.reset();
+    const std::string name = lowerCase(table);
+    ++tableWrites()[name];
+    pending->tables.insert(name);
+}
+
+// Holds the write lock, so no other program can commit between the look at the
+// counter and this commit: the commit takes the counter one further.
+int accountForCommit(void* data)
+{
+    auto* pending = static_cast<PendingWrites*>(data);
+    pending->committingFrom.reset();
+    if (!pending->tables.empty() && !pending->file.isEmpty()) {
+        FileChanges& changes = fileChanges()[pending->file];
+        const std::optional<quint32> before = changeCounter(pending->file);
+        if (!before || before != changes.counter)
+            ++changes.foreign;
+        changes.counter = before ? std::optional<quint32>(*before + 1) : std::nullopt;
+        pending->committingFrom = before;
+        // A read of these tables made through another connection while the writes were under way is stale.
+        for (const std::string& table : pending->tables)
+            ++tableWrites()[table];
+    }
+    pending->tables.clear();
+    return 0;
+}
+
+void forgetRolledBack(void* data)
+{
+    auto* pending = static_cast<PendingWrites*>(data);
+    if (pending->committingFrom) {
+        // A commit that did not land leaves the counter where it was; what follows is not this program's.
+        FileChanges& changes = fileChanges()[pending->file];
+        changes.counter = pending->committingFrom;
+        ++changes.foreign;
+    }
+    pending->committingFrom.reset();
+    pending->tables.clear();
 }
 
 Connection wrap(sqlite3* handle)
 {
-    if (handle)
-        sqlite3_update_hook(handle, countRowWrite, nullptr);
-    return Connection(handle, [](sqlite3* h) { sqlite3_close_v2(h); });
+    if (!handle)
+        return Connection(handle, [](sqlite3*) {});
+    auto* pending = new PendingWrites;
+    if (const char* name = sqlite3_db_filename(handle, "main"))
+        pending->file = QString::fromUtf8(name);
+    sqlite3_preupdate_hook(handle, countRowWrite, pending);
+    sqlite3_commit_hook(handle, accountForCommit, pending);
+    sqlite3_rollback_hook(handle, forgetRolledBack, pending);
+    return Connection(handle, [pending](sqlite3* h) {
+        // Closing with a transaction open rolls it back without the hook.
+        if (!sqlite3_get_autocommit(h))
+            forgetRolledBack(pending);
+        sqlite3_close_v2(h);
+        delete pending;
+    });
 }
 
 StoreError cannotOpen(const QString& path, const QString& cause)
@@ -84,43 +200,63 @@ QString fileName(const Connection& connection)
 FileVersion fileVersion(const Connection& connection)
 {
     FileVersion version;
-    version.rowWrites = rowWrites;
-    const QByteArray name = fileName(connection).toUtf8();
+    const QString name = fileName(connection);
     struct stat status { };
-    if (name.isEmpty() || stat(name.constData(), &status) != 0)
+    if (name.isEmpty() || stat(name.toUtf8().constData(), &status) != 0)
         return version;
     version.inode = status.st_ino;
-    version.size = status.st_size;
-    // The header's change counter: four bytes, most significant first, at offset 24.
-    QFile file(QString::fromUtf8(name));
-    if (file.open(QIODevice::ReadOnly) && file.seek(24)) {
-        const QByteArray bytes = file.read(4);
-        for (const char byte : bytes)
-            version.changeCounter = version.changeCounter << 8 | quint8(byte);
-    }
+    FileChanges& changes = fileChanges()[name];
+    const std::optional<quint32> counter = changeCounter(name);
+    // The first look at a file finds it as it is; an unreadable counter explains nothing.
+    if (!counter || (changes.counter && counter != changes.counter))
+        ++changes.foreign;
+    changes.counter = counter;
+    version.foreignChanges = changes.foreign;
     return version;
+}
+
+TableVersion tableVersion(const Connection& connection, const QString& table)
+{
+    return {fileVersion(connection), tableWrites()[table.toLower().toStdString()]};
+}
+
+bool isAutocommit(const Connection& connection)
+{
+    return sqlite3_get_autocommit(connection.get()) != 0;
 }
 
 StoreError lastError(sqlite3* connection, const QString& context)
 {
     const int code = sqlite3_extended_errcode(connection);
-    const QString message
-        = QStringLiteral("%1: %2").arg(context, QString::fromUtf8(sqlite3_errmsg(connection)));
+    const QString cause = QString::fromUtf8(sqlite3_errmsg(connection));
+    const char* name = sqlite3_db_filename(connection, "main");
+    const QString file = name ? QString::fromUtf8(name) : QString();
+    const QString message = QStringLiteral("%1: %2").arg(context, cause);
+    const auto error = [&](StoreError::Kind kind) { return StoreError(kind, message, file, cause); };
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return error(StoreError::Kind::Damaged);
+    case SQLITE_FULL:
+        return error(StoreError::Kind::DiskFull);
+    default:
+        break;
+    }
     switch (code) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-        return StoreError(StoreError::Kind::DuplicateKey, message);
+        return error(StoreError::Kind::DuplicateKey);
     case SQLITE_CONSTRAINT_CHECK:
     case SQLITE_CONSTRAINT_DATATYPE:
     case SQLITE_CONSTRAINT_NOTNULL:
     case SQLITE_MISMATCH:
-        return StoreError(StoreError::Kind::InvalidValue, message);
+        return error(StoreError::Kind::InvalidValue);
     case SQLITE_READONLY:
     case SQLITE_READONLY_DBMOVED:
     case SQLITE_READONLY_DIRECTORY:
-        return StoreError(StoreError::Kind::ReadOnly, message);
+        return error(StoreError::Kind::ReadOnly);
     default:
-        return StoreError(StoreError::Kind::Failed, message);
+        return error(StoreError::Kind::Failed);
     }
 }
 
@@ -179,8 +315,9 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const StoreError error
-        = lastError(m_connection.get(), QStringLiteral("The data file refused the change"));
+    const StoreError error = lastError(m_connection.get(),
+        sqlite3_stmt_readonly(m_statement) ? QStringLiteral("The data file could not be read")
+                                           : QStringLiteral("The data file refused the change"));
     sqlite3_reset(m_statement);
     throw error;
 }

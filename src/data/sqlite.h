@@ -23,17 +23,27 @@ Connection openConnection(const QString& path);
 // Creates a new, empty data file (for the build tool and test fixtures).
 Connection createConnection(const QString& path);
 
-// What a data file holds, as far as a copy read from it can tell: changes when a
-// connection of this program writes a row (even before its commit) or when any
-// program commits to the file, and differs between files.
+// What a copy read from a data file can tell of the file since: the changes
+// that no commit of this program explains (another program's commits, a file
+// replaced) and, for a table, the rows this program wrote into it through any
+// of its connections (counted as they are written, and again at their commit).
+// Equal versions: what was read is what the file holds.
 struct FileVersion {
-    quint64 rowWrites = 0; // rows written through every connection of this program
-    quint32 changeCounter = 0; // the file's change counter, raised by every commit
     quint64 inode = 0;
-    qint64 size = 0;
+    quint64 foreignChanges = 0;
     bool operator==(const FileVersion&) const = default;
 };
 FileVersion fileVersion(const Connection& connection);
+
+struct TableVersion {
+    FileVersion file;
+    quint64 ownWrites = 0;
+    bool operator==(const TableVersion&) const = default;
+};
+TableVersion tableVersion(const Connection& connection, const QString& table);
+
+// Whether the connection is outside a transaction, so that its writes are committed.
+bool isAutocommit(const Connection& connection);
 
 // The file a connection has open, or "" for a database in memory.
 QString fileName(const Connection& connection);

@@ -13,6 +13,8 @@ public:
     enum class Kind {
         CannotOpen, // file missing, unreadable or not a database
         NotADataFile, // a database without the tables, fields or indexes of a data file
+        Damaged, // a page of the file is damaged: what it holds cannot be read
+        DiskFull, // the disk (or the file's size limit) leaves no room for a write
         NoCurrentRow, // read or move where no row stands
         RowGone, // an update or delete found no row: another program deleted it
         DuplicateKey, // an update would repeat a unique index value
@@ -31,8 +33,8 @@ public:
     {
     }
 
-    // A data file that cannot be opened or is not a data file: `file` names it,
-    // `cause` says what is wrong in the words of the engine or of the check.
+    // An error of the data file: `file` names it, `cause` says what is wrong in
+    // the words of the engine or of the check.
     StoreError(Kind kind, const QString& message, const QString& file, const QString& cause)
         : StoreError(kind, message)
     {

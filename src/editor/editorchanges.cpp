@@ -3,7 +3,9 @@
 
 #include "editor/editorwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/explanations.h"
+#include "data/questionkeys.h"
 #include "data/random.h"
 #include "data/recordsource.h"
 #include "data/reshuffle.h"
@@ -19,9 +21,9 @@ namespace zv {
 
 namespace {
 
-constexpr LocalizedText saveFailed {u"The sentence could not be saved: %1",
-    u"A mondatot nem sikerült elmenteni: %1", u"No se pudo guardar la oración: %1",
-    u"La phrase n'a pas pu être enregistrée : %1"};
+constexpr LocalizedText saveFailed {u"The sentence could not be saved.",
+    u"A mondatot nem sikerült elmenteni.", u"No se pudo guardar la oración.",
+    u"La phrase n'a pas pu être enregistrée."};
 constexpr LocalizedText unsavedQuestion {
     u"The changes to the sentence on show cannot be saved:\n%1\n\nGo back to the sentence, or drop the "
     u"changes?",
@@ -94,7 +96,7 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::saveProblem(const Change&
         // then stored.
         return store(sentence, explanation);
     } catch (const StoreError& error) {
-        return SaveProblem {localized(saveFailed).arg(error.message())};
+        return SaveProblem {localized(saveFailed) + "\n" + dataFileErrorText(error)};
     }
 }
 
@@ -135,11 +137,8 @@ bool EditorWindow::numberTaken(const QuestionRecord& sentence)
 {
     if (!sentence.sorszam || (m_phase != Phase::AddingNew && sentence.sorszam == m_shown.sorszam))
         return false;
-    // Read from the file: another program may have added sentences since the table was read.
-    RecordSet byNumber = m_source->database().openTable("test1");
-    byNumber.setIndex("sorszam");
-    byNumber.seek(*sentence.sorszam);
-    return !byNumber.noMatch();
+    // Asked of the file: another program may have added sentences since the table was read.
+    return QuestionKeys(m_source->database().connection()).numberTaken(*sentence.sorszam);
 }
 
 std::optional<EditorWindow::SaveProblem> EditorWindow::store(
@@ -270,32 +269,19 @@ void EditorWindow::newSentence()
 
 int EditorWindow::highestNumberInFile()
 {
-    // A table handle holds the rows it read when it was opened: open it again
-    // to see the sentences saved since, by this program or another. An empty
-    // table continues from 0.
-    openTableHandle();
-    if (m_tableHandle->recordCount() == 0)
-        return 0;
-    m_tableHandle->moveLast();
-    return m_tableHandle->value("sorszam").toInt();
+    // Asked of the file, so that sentences saved since by this program or another count.
+    // An empty table continues from 0.
+    return QuestionKeys(m_source->database().connection()).highestNumber().value_or(0);
 }
 
 std::optional<int> EditorWindow::freeOrderKey()
 {
     // Order keys are distinct: a key that another sentence holds would make the save fail.
-    RecordSet byOrder = m_source->database().openTable("test1");
-    byOrder.setIndex("sorrend");
-    const auto taken = [&byOrder](int key) {
-        byOrder.seek(key);
-        return !byOrder.noMatch();
-    };
-    bool anyFree = false;
-    for (int key = lowestOrderKey; key <= highestOrderKey && !anyFree; ++key)
-        anyFree = !taken(key);
-    if (!anyFree)
+    QuestionKeys keys(m_source->database().connection());
+    if (keys.orderKeysTaken(lowestOrderKey, highestOrderKey) > highestOrderKey - lowestOrderKey)
         return std::nullopt;
     int key = drawWhole(highestOrderKey);
-    while (taken(key))
+    while (keys.orderKeyTaken(key))
         key = drawWhole(highestOrderKey);
     return key;
 }

@@ -3,6 +3,7 @@
 
 #include "editor/editorwindow.h"
 
+#include "data/records.h"
 #include "data/recordsource.h"
 #include "data/texttable.h"
 
@@ -12,15 +13,24 @@ namespace zv {
 
 namespace {
 
+// %2: every field a criteria text can name.
 constexpr LocalizedText searchUnreadable {
-    u"The search cannot be read: %1\nThe fields are sorszam, a, b, c, d, felelet1 and felelet2; a text goes "
-    u"between quotation marks, for example: a = \"ház\"",
-    u"A keresőkifejezés nem értelmezhető: %1\nA mezők: sorszam, a, b, c, d, felelet1, felelet2; a szöveget "
-    u"idézőjelek közé kell tenni, például: a = \"ház\"",
-    u"No se puede leer la búsqueda: %1\nLos campos son sorszam, a, b, c, d, felelet1 y felelet2; un texto va "
-    u"entre comillas, por ejemplo: a = \"ház\"",
-    u"La recherche est illisible : %1\nLes champs sont sorszam, a, b, c, d, felelet1 et felelet2 ; un texte "
-    u"se met entre guillemets, par exemple : a = \"ház\""};
+    u"The search cannot be read: %1\nThe fields are %2; a text goes between quotation marks, for example: "
+    u"a = \"ház\"",
+    u"A keresőkifejezés nem értelmezhető: %1\nA mezők: %2; a szöveget idézőjelek közé kell tenni, például: "
+    u"a = \"ház\"",
+    u"No se puede leer la búsqueda: %1\nLos campos son %2; un texto va entre comillas, por ejemplo: "
+    u"a = \"ház\"",
+    u"La recherche est illisible : %1\nLes champs sont %2 ; un texte se met entre guillemets, par exemple : "
+    u"a = \"ház\""};
+
+QString searchableFields()
+{
+    QStringList names;
+    for (const char* field : questionFields)
+        names << QString::fromLatin1(field);
+    return names.join(", ");
+}
 
 constexpr char defaultSearch[] = "sorszam = 1";
 
@@ -30,9 +40,12 @@ void EditorWindow::findFirst()
 {
     if (!saveTypedChanges())
         return;
-    // A cancelled box leaves no criteria: this and every later Find next do nothing.
-    m_searchCriteria = dialogs().input(this, uiText(86), messageTitle(), defaultSearch).value_or(QString());
-    find(true);
+    // A cancelled box leaves no criteria: this and every later Find next do nothing. A text
+    // given is searched for, and an empty one is said to be empty.
+    const std::optional<QString> typed = dialogs().input(this, uiText(86), messageTitle(), defaultSearch);
+    m_searchCriteria = typed.value_or(QString());
+    if (typed)
+        find(true);
     showRecordTopic();
 }
 
@@ -46,7 +59,7 @@ void EditorWindow::findNext()
 
 bool EditorWindow::find(bool fromFirst)
 {
-    if (m_searchCriteria.trimmed().isEmpty())
+    if (!fromFirst && m_searchCriteria.trimmed().isEmpty())
         return false;
     try {
         if (fromFirst)
@@ -57,7 +70,8 @@ bool EditorWindow::find(bool fromFirst)
         const bool unreadable
             = error.kind() == StoreError::Kind::BadCriteria || error.kind() == StoreError::Kind::UnknownName;
         if (unreadable)
-            showMessage(localized(searchUnreadable).arg(error.message()), MessageIcon::Exclamation);
+            showMessage(localized(searchUnreadable).arg(error.message(), searchableFields()),
+                MessageIcon::Exclamation);
         return false;
     }
     if (rows().noMatch()) {

@@ -133,7 +133,7 @@ private:
     // The sentence on show as the table holds it, or as New began it; the boxes are compared with it.
     QuestionRecord m_shown;
     Explanation m_shownExplanation; // of m_shown, as the file holds it
-    // test1 by sentence number, opened by Start; New finds the highest number with it.
+    // test1 by sentence number, opened by Start; the leaving step sets its index back to sorrend.
     std::optional<RecordSet> m_tableHandle;
     QString m_searchCriteria; // the last text entered for Find first
 };

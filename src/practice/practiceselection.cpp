@@ -3,6 +3,7 @@
 #include "practice/practicewindow.h"
 
 #include "data/clock.h"
+#include "data/datafilecheck.h"
 #include "data/learnerrecord.h"
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
@@ -170,9 +171,12 @@ void PracticeWindow::selectSpecial()
     focusNextButtonOnceStarted();
 }
 
-// Start comes once per window life: it hides itself.
+// Start comes once per window life: it hides itself. It needs the data file with its
+// sentences, tried again when the load could not read it; without them nothing starts.
 void PracticeWindow::start()
 {
+    if (!haveSentences())
+        return;
     m_run.itemCount = 1;
     showItemCount();
     showPhase(m_orderedMode ? Phase::Ordered : Phase::Random);
@@ -190,6 +194,23 @@ void PracticeWindow::start()
     }
     if (m_orderedMode)
         m_nextButton->setDefault(true);
+}
+
+bool PracticeWindow::haveSentences()
+{
+    try {
+        if (!m_practiceSet) {
+            m_practiceSet = orderedSelection(database(), allLevelsFilter);
+            if (m_practiceSet->recordCount() > 0)
+                m_practiceSet->moveFirst();
+        }
+        if (database().openSnapshot("test1").recordCount() > 0)
+            return true;
+        showMessage(noSentencesText(dbPath), MessageIcon::Exclamation);
+    } catch (const StoreError& error) {
+        showMessage(dataFileErrorText(error), MessageIcon::Critical);
+    }
+    return false;
 }
 
 // The First…Last row with its caption "Record:", which random practice hides with the row.

@@ -114,6 +114,7 @@ private:
     void selectSpecial();
     void reportSelectionFailure(const StoreError& error);
     void start();
+    bool haveSentences();
 
     // Moving through the selection.
     void countSelection();

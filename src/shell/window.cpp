@@ -118,15 +118,20 @@ void Window::runLoadHandling()
     load();
     // The load gave the window its captions.
     giveMenusTheirAccessKeys(this);
-    openRecordSources();
+    openRecordSources(false);
 }
 
-void Window::openRecordSources()
+bool Window::reopenRecordSources()
+{
+    return openRecordSources(true);
+}
+
+bool Window::openRecordSources(bool onlyThoseNotOpen)
 {
     // Sources over one data file fail for one reason: the learner hears it once.
     QStringList reported;
     for (RecordSource* source : findChildren<RecordSource*>())
-        if (!source->databaseName().isEmpty()) {
+        if (!source->databaseName().isEmpty() && !(onlyThoseNotOpen && source->isOpen())) {
             try {
                 source->open();
             } catch (const StoreError& error) {
@@ -136,6 +141,7 @@ void Window::openRecordSources()
                 }
             }
         }
+    return reported.isEmpty();
 }
 
 void Window::recordSourceFailed(const StoreError& error)

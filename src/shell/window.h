@@ -46,6 +46,9 @@ protected:
     // A record source of the window could not be opened after loading; by
     // default a message box names the file and what is wrong with it.
     virtual void recordSourceFailed(const StoreError& error);
+    // Opens again the record sources that could not be opened after loading;
+    // false, with the failure reported as then, when one still cannot be opened.
+    bool reopenRecordSources();
 
     QWidget* clientArea() const { return m_client; }
     QMenuBar* menuBar();
@@ -62,7 +65,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void openRecordSources();
+    // Every record source, or only those not open; false when one failed.
+    bool openRecordSources(bool onlyThoseNotOpen);
     void paintMenuBar();
     int menuBarHeight() const;
     QPushButton* defaultButton() const;

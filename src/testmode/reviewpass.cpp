@@ -2,6 +2,7 @@
 
 #include "testmode/reviewwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "data/texttable.h"
 #include "shell/focus.h"
@@ -26,7 +27,7 @@ constexpr LocalizedText noFailedItemsText {
 } // namespace
 
 // Shows the first failed item, counted afresh so that items recorded since the
-// window opened are in. Any failure of the data file ends it quietly.
+// window opened are in.
 void ReviewWindow::start()
 {
     showPhase(Phase::Reviewing);
@@ -34,22 +35,28 @@ void ReviewWindow::start()
     try {
         m_failedItems->refresh();
         RecordSet& rows = m_failedItems->recordset();
-        m_pass.rowCount = rows.recordCount();
-        // Only the placeholder: there is no row to show, nor a position of one.
-        if (m_pass.rowCount <= 1) {
+        m_pass = ReviewPass {failedItemRows(rows)};
+        // No failed item: there is no row to show, nor a position of one.
+        if (m_pass->failedItems.items.empty()) {
             showMessage(localized(noFailedItemsText), MessageIcon::Information);
             showPhase(Phase::Ready);
             return;
         }
-        rows.moveFirst();
-        rows.moveNext();
-    } catch (const StoreError&) {
+        moveToFirstItem(rows);
+    } catch (const StoreError& error) {
+        // A data file that cannot be used is named, as at the load, and the review stays
+        // ready; any other failure ends Start quietly.
+        if (isDataFileError(error)) {
+            showMessage(dataFileErrorText(error), MessageIcon::Critical);
+            showPhase(Phase::Ready);
+        }
         return;
     }
-    m_pass.itemNumber = 1;
-    m_question->setItemTotal(m_pass.rowCount - 1);
-    m_question->setItemNumber(m_pass.itemNumber);
-    m_position->setSize(m_pass.rowCount - 1);
+    const int itemCount = int(m_pass->failedItems.items.size());
+    m_pass->itemNumber = 1;
+    m_question->setItemTotal(itemCount);
+    m_question->setItemNumber(m_pass->itemNumber);
+    m_position->setSize(itemCount);
     m_position->setVisible(true);
     showReviewPosition();
 }
@@ -63,8 +70,8 @@ void ReviewWindow::nextItem()
             rows.moveNext();
         if (!rows.eof()) {
             m_question->clearChoice();
-            ++m_pass.itemNumber;
-            m_question->setItemNumber(m_pass.itemNumber);
+            ++m_pass->itemNumber;
+            m_question->setItemNumber(m_pass->itemNumber);
             hideSolutionAndVerdict();
             showReviewPosition();
             return;
@@ -82,25 +89,32 @@ void ReviewWindow::endPass()
     showPhase(Phase::Ready);
 }
 
-// The placeholder is position 0, so the failed items count from 1.
+// The failed items count from 1, after the placeholder when there is one.
 void ReviewWindow::showReviewPosition()
 {
-    m_position->setPosition(m_failedItems->recordset().absolutePosition());
+    const int position = m_failedItems->recordset().absolutePosition();
+    m_position->setPosition(position - m_pass->failedItems.firstPosition + 1);
 }
 
-// With only the placeholder there is nothing to browse.
-bool ReviewWindow::stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows)
+void ReviewWindow::moveToFirstItem(RecordSet& rows) const
 {
-    if (rows.recordCount() <= 1)
+    rows.moveFirst();
+    if (m_pass->failedItems.firstPosition == 1)
+        rows.moveNext();
+}
+
+// With no failed item there is nothing to browse.
+bool ReviewWindow::stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows) const
+{
+    if (!m_pass || m_pass->failedItems.items.empty())
         return false;
     switch (step) {
     case RecordBrowser::Step::First:
-        rows.moveFirst();
-        rows.moveNext();
+        moveToFirstItem(rows);
         return true;
     case RecordBrowser::Step::Previous:
-        // Never back onto the placeholder.
-        if (!rows.eof() && rows.absolutePosition() <= 1)
+        // Never back onto the placeholder, nor before the first failed item.
+        if (!rows.eof() && rows.absolutePosition() <= m_pass->failedItems.firstPosition)
             return false;
         rows.movePrevious();
         return true;

@@ -6,6 +6,7 @@
 
 #include "testmode/reviewwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/explanations.h"
 #include "data/recordsource.h"
 #include "data/runvalues.h"
@@ -119,7 +120,8 @@ void ReviewWindow::buildButtons()
             .previous = {"Command3", twipsRect(1560, 120, 1455, 375)},
             .next = {"Command5", twipsRect(3000, 120, 1455, 375)},
             .last = {"Command7", twipsRect(4440, 120, 1455, 375)}},
-        [this]() -> RecordSet& { return m_failedItems->recordset(); }, &ReviewWindow::stepWithinFailedItems);
+        [this]() -> RecordSet& { return m_failedItems->recordset(); },
+        [this](RecordBrowser::Step step, RecordSet& rows) { return stepWithinFailedItems(step, rows); });
     m_nextButton = designButton(client, "Command4", twipsRect(3960, 2640, 1575, 495));
     m_solutionButton = designButton(client, "Command8", twipsRect(960, 3840, 2055, 375));
     m_closeButton = designButton(client, "Command6", twipsRect(8160, 5400, 1335, 495));
@@ -267,26 +269,23 @@ void ReviewWindow::closeReview()
 // Also when the test window's Close unloads the review, started or not.
 void ReviewWindow::unloadHandling()
 {
-    deleteFailedItems();
+    clearFailedItems();
 }
 
-// Every row of hiba1 but the first, the placeholder, on the rows as they are now.
-void ReviewWindow::deleteFailedItems()
+// The failed items the learner was shown, and none that another program or window added
+// since; before any Start, every failed item as the table holds them now.
+void ReviewWindow::clearFailedItems()
 {
     try {
-        m_failedItems->refresh();
-        RecordSet& rows = m_failedItems->recordset();
-        if (rows.recordCount() == 0)
-            return;
-        rows.moveFirst();
-        rows.moveNext();
-        while (!rows.eof()) {
-            rows.remove();
-            rows.moveNext();
-        }
-    } catch (const StoreError&) {
+        const Database file = Database::open(m_failedItems->databaseName());
+        if (m_pass)
+            deleteFailedItems(file.connection(), m_pass->failedItems.items);
+        else
+            deleteAllFailedItems(file.connection());
+    } catch (const StoreError& error) {
         // Nothing is lost: the failed items stay in the file for the next review.
-        showMessage(localized(cannotDeleteText).arg(m_failedItems->databaseName()), MessageIcon::Critical);
+        showMessage(withEngineWords(localized(cannotDeleteText).arg(m_failedItems->databaseName()), error),
+            MessageIcon::Critical);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include "data/answerrecorder.h"
 #include "data/explanations.h"
+#include "data/faileditems.h"
 #include "data/shownitem.h"
 #include "shell/recordbrowser.h"
 #include "shell/taskwindow.h"
 #include "shell/windownames.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -22,15 +25,16 @@ class SolutionDisplay;
 
 // A pass over the failed items.
 struct ReviewPass {
-    int rowCount = 0; // the rows of hiba1 counted by Start, the placeholder included
+    FailedItemRows failedItems; // as Start read them, and where they begin among the rows of hiba1
     int itemNumber = 0; // counted by Next, not by the browsing bar
 };
 
 // The review of the failed items that test runs appended to hiba1. A pass
 // shows each failed item with the letter the learner chose in the test; the
 // learner may answer again (green or red bar, nothing stored), reveal the
-// solution and browse the items. Closing the window deletes every failed item;
-// the first row of hiba1 is a placeholder that is never shown, counted or deleted.
+// solution and browse the items. Closing the window deletes the failed items
+// Start read, or every failed item when no Start read them; the first row of
+// hiba1, when it is a placeholder, is never shown, counted or deleted.
 class ReviewWindow : public TaskWindow {
     Q_OBJECT
 
@@ -72,13 +76,14 @@ private:
     void showReviewPosition();
     void hideSolutionAndVerdict();
 
+    void moveToFirstItem(RecordSet& rows) const;
     // The browsing bar: steps within the failed items, never onto the placeholder or past the last.
-    static bool stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows);
+    bool stepWithinFailedItems(RecordBrowser::Step step, RecordSet& rows) const;
     void followBrowsing();
 
-    // Close: the test window back on top, this window unloaded, every failed item deleted.
+    // Close: the test window back on top, this window unloaded, the failed items deleted.
     void closeReview();
-    void deleteFailedItems();
+    void clearFailedItems();
 
     QPushButton* m_startButton; // Command1
     // The browsing bar: Command2, Command3, Command5 (the next row, without counting the item), Command7
@@ -97,7 +102,7 @@ private:
     RecordSource* m_failedItems; // Data1, over hiba1
 
     Phase m_phase = Phase::Ready;
-    ReviewPass m_pass;
+    std::optional<ReviewPass> m_pass; // from the first Start on
     AnswerRecorder m_answers;
 };
 

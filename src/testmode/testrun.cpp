@@ -2,6 +2,7 @@
 
 #include "testmode/testwindow.h"
 
+#include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
@@ -67,9 +68,16 @@ void appendRow(RecordSet& rows, const FailedItemRecord& item)
 
 } // namespace
 
-// Every kind of run begins on the item on screen; Start fetches nothing.
+// Every kind of run begins on the item on screen; Start fetches nothing. A data file that
+// could not be opened is tried again, and without it, or without sentences, nothing starts.
 void TestWindow::start()
 {
+    if (!reopenRecordSources())
+        return;
+    if (m_questions->recordset().recordCount() == 0) {
+        showMessage(noSentencesText(m_questions->databaseName()), MessageIcon::Exclamation);
+        return;
+    }
     m_run.itemCount = 1;
     m_run.correctCount = 0;
     m_run.itemNumber = 1;
@@ -189,17 +197,18 @@ void TestWindow::appendFailedItem(const FailedItemRecord& item)
         appendRow(rows, item);
         rows.moveLast();
         ++m_failedItemsKept;
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         if (m_failedItems->isOpen())
             m_failedItems->recordset().cancelUpdate();
         m_failedItemsUnwritable = true;
-        reportUnkeptFailedItems();
+        reportUnkeptFailedItems(error);
     }
 }
 
-void TestWindow::reportUnkeptFailedItems()
+void TestWindow::reportUnkeptFailedItems(const StoreError& error)
 {
-    showMessage(localized(failedItemsNotKept).arg(m_failedItems->databaseName()), MessageIcon::Exclamation);
+    showMessage(withEngineWords(localized(failedItemsNotKept).arg(m_failedItems->databaseName()), error),
+        MessageIcon::Exclamation);
 }
 
 // The next record of test1, or after the last one the first again.

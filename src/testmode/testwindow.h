@@ -95,7 +95,7 @@ private:
     void recordAnswer();
     void appendFailedItem(const FailedItemRecord& item);
     void recordInLearnersRecord(int sorszam, bool right);
-    void reportUnkeptFailedItems();
+    void reportUnkeptFailedItems(const StoreError& error);
     void advanceQuestion();
     // The last item of a run with a number of sentences has been answered.
     void endRunByNumber();

@@ -196,6 +196,17 @@ TEST(BankCheck, MisspelledWordsAreFoundInTheirSentences)
         QStringList({"sentence 2: unknown word \"frisss\"", "sentence 3: unknown word \"frisss\""}));
 }
 
+// Hunspell cuts long input lines into pieces; no word of a long sentence is cut with them.
+TEST(BankCheck, ALongSentenceHasNoFaultsMadeUpFromCutWords)
+{
+    Bank bank {sampleQuestion(1, 1, "1", "0", 10)};
+    bank[0].mondat = QString("Péter minden reggel vesz egy kiflit a pékségben, és ... azt. ").repeated(1000);
+    bank[0].felelet1 = bank[0].b = "megeszi";
+    const SpellingCheck check = checkSpelling(bank, {});
+    ASSERT_TRUE(check.ran) << check.notRunReason.toStdString();
+    EXPECT_EQ(described(check.faults), QStringList());
+}
+
 // The small bank, each sentence explained in both languages.
 QuestionBank explainedBank()
 {

@@ -1,4 +1,5 @@
 #include "data/criteria.h"
+#include "data/fieldvalue.h"
 #include "data/runvalues.h"
 #include "data/storeerror.h"
 
@@ -34,10 +35,17 @@ std::vector<int> matchingRows(const QString& text)
     return numbers;
 }
 
-// Criteria over a single text field `w`, for checks of text comparison and Like.
+// Criteria over a single text field `w`, for checks of text comparison and Like. The value
+// is matched as a QString and as the UTF-8 a stored row holds, which must agree.
 bool textMatches(const QString& text, const QString& value)
 {
-    return Criteria::parse(text, {{"w", FieldType::Text}}).matches({value});
+    const Criteria criteria = Criteria::parse(text, {{"w", FieldType::Text}});
+    const bool matches = criteria.matches({value});
+    const QByteArray utf8 = value.toUtf8();
+    const FieldValue stored[] = {FieldValue::text(QUtf8StringView(utf8))};
+    EXPECT_EQ(criteria.matches(stored), matches)
+        << text.toStdString() << " on stored " << value.toStdString();
+    return matches;
 }
 
 std::optional<StoreError> parseError(const QString& text)

@@ -1,5 +1,6 @@
 #include "data/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +114,25 @@ TEST(Paths, TheProgramsOwnPlaceIsBesideItWhenItsFolderIsWritable)
     const DataFilePlace place = dataFilePlace();
     setAppDirForTesting({});
     EXPECT_EQ(place.fileInUse, programFolder.path() + "/zv_data.mdb");
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is ignored, so that the folder the program is
+// started from does not get a copy of its own.
+TEST(Paths, TheUsersDataFolderFollowsAnAbsoluteXdgDataHomeAndIgnoresARelativeOne)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString app = QCoreApplication::applicationName();
+    const QString standard = QDir::homePath() + "/.local/share/" + app;
+    const std::pair<const char*, QString> cases[] = {
+        {"", standard}, {"/srv/data", "/srv/data/" + app}, {"relative/data", standard}, {"data", standard}};
+    for (const auto& [value, folder] : cases) {
+        qputenv("XDG_DATA_HOME", value);
+        EXPECT_EQ(userDataFolder(), folder) << value;
+    }
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 using namespace zv;
 using zv::testing::sampleQuestion;
 using zv::testing::TestDataFile;
@@ -39,6 +41,15 @@ protected:
         return result;
     }
 };
+
+// Another program's write to the file: through a connection that is not this program's.
+void writeAsAnotherProgram(const QString& path, const char* sql)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+}
 
 TEST(DataFile, OpeningFailsWithThePathAndCreatesNothing)
 {
@@ -307,3 +318,52 @@ TEST_F(RecordStore, PastEitherEndRowViewsKeepTheRowTheyShowedAndTheStepBackLands
 }
 
 } // namespace
+
+// Sets opened on a table share one read of it while it is unchanged: this program's writes to
+// another table keep it, another program's change, whatever it touched, does not.
+TEST_F(RecordStore, ATableIsReadAgainOnlyWhenItMayHaveChanged)
+{
+    const RecordSet first = db.openSnapshot("test1");
+    RecordSet failedItems = db.openDynaset("hiba1");
+    failedItems.addNew();
+    failedItems.setValue("hiba", "A");
+    failedItems.update();
+    FailedItemRecord item;
+    item.hiba = "B";
+    insertFailedItems(openConnection(file.path()), {item});
+    EXPECT_TRUE(db.openSnapshot("test1").sharesReadWith(first)) << "writes to hiba1 keep the read of test1";
+    EXPECT_EQ(db.openSnapshot("hiba1").recordCount(), 3);
+
+    writeAsAnotherProgram(file.path(), "INSERT INTO hiba1 (hiba) VALUES ('C')");
+    EXPECT_FALSE(db.openSnapshot("test1").sharesReadWith(first));
+    EXPECT_EQ(db.openSnapshot("hiba1").recordCount(), 4);
+}
+
+// After a set's own write its rows are the table's read; a set that read the table before
+// another write reads it again, and every write is in what it then holds.
+TEST_F(RecordStore, ASetsOwnWriteBecomesTheTablesReadAndEveryOtherWriteIsSeen)
+{
+    RecordSet live = db.openDynaset("test1");
+    live.edit();
+    live.setValue("mondat", "edited");
+    live.update();
+    RecordSet afterOwnWrite = db.openSnapshot("test1");
+    EXPECT_TRUE(afterOwnWrite.sharesReadWith(live));
+    EXPECT_EQ(afterOwnWrite.text("mondat"), "edited");
+
+    execute(openConnection(file.path()), "UPDATE test1 SET mondat = 'by a statement' WHERE sorszam = 5");
+    writeAsAnotherProgram(file.path(), "UPDATE test1 SET mondat = 'by another program' WHERE sorszam = 3");
+    live.moveNext();
+    live.edit();
+    live.setValue("szint", 3);
+    live.update();
+
+    RecordSet all = db.openSnapshot("test1");
+    EXPECT_FALSE(all.sharesReadWith(live)) << "the set's rows no longer were the table";
+    EXPECT_EQ(all.text("mondat"), "edited");
+    all.moveNext();
+    EXPECT_EQ(all.text("mondat"), "by a statement") << "an edit writes only the fields it set";
+    EXPECT_EQ(all.value("szint").toInt(), 3);
+    all.moveNext();
+    EXPECT_EQ(all.text("mondat"), "by another program");
+}

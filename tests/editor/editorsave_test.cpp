@@ -1,6 +1,7 @@
 #include "editor/editortest.h"
 
 #include "data/records.h"
+#include "data/recordsource.h"
 #include "data/reshuffle.h"
 
 #include <QClipboard>
@@ -156,6 +157,47 @@ TEST_F(EditorSaveTest, AnOrderKeyTakenElsewhereAfterNewIsDrawnAgain)
     EXPECT_EQ(stored()[6].number, 6);
     EXPECT_EQ(stored()[6].mondat, "Pending ...");
     EXPECT_EQ(stored()[6].orderKey, 1234);
+}
+
+// With the drawn order key and every other taken since New, the save cannot go on; there is
+// no box to correct, and the new sentence stays pending.
+TEST_F(EditorSaveTest, ASaveWithoutAFreeOrderKeySaysSoAndAsksForNoCorrection)
+{
+    ScriptedRandom random({ScriptedRandom::drawing(777, highestOrderKey)});
+    openAndStart();
+    clickOn("Command1");
+    typeInto("Text3", "Pending ...");
+    std::vector<QuestionRecord> everyKey;
+    for (int key = lowestOrderKey; key <= highestOrderKey; ++key)
+        if (key > 500 || key % 100 != 0) // 100 to 500 are the five sentences' own
+            everyKey.push_back(sampleQuestion(1000 + key, 1, "1", "0", key));
+    insertQuestions(openConnection(file->path()), everyKey);
+    clickOn("Command7");
+    EXPECT_EQ(takeMessages(),
+        QStringList {"Every order key from 1 to 3000 is taken, so no new sentence can be added. Delete a "
+                     "sentence first."});
+    EXPECT_EQ(sentenceBox()->toPlainText(), "Pending ...");
+    EXPECT_EQ(stored().size(), 5u + everyKey.size());
+}
+
+// A save the file cannot take is no fault of a box: the message says what happened to the
+// file, in the working language, and asks for no correction.
+TEST_F(EditorSaveTest, ASaveTheDiskCannotHoldSaysSoAndKeepsWhatWasTyped)
+{
+    openAndStart();
+    const Connection editorFile = child<RecordSource>(windowUnderTest(), "Data1")->database().connection();
+    Statement pages(editorFile, "SELECT page_count FROM pragma_page_count");
+    pages.step();
+    execute(editorFile, QStringLiteral("PRAGMA max_page_count = %1").arg(pages.column(0).toInt()).toUtf8());
+    const QString longSentence = QString("Egy nagyon hosszú mondat ... ").repeated(400);
+    pasteInto("Text3", longSentence);
+    clickOn("Command7");
+    EXPECT_EQ(takeMessages(),
+        QStringList {"The sentence could not be saved.\nThe data file " + file->path()
+            + " could not be written: the disk is full. Make room on the disk and try again.\n"
+              "database or disk is full"});
+    EXPECT_EQ(sentenceBox()->toPlainText(), longSentence);
+    EXPECT_EQ(numberShown(), "1") << "the cursor stays";
 }
 
 } // namespace

@@ -71,6 +71,22 @@ TEST_F(EditorSearchTest, ASearchThatFindsNothingSaysSoInTheWorkingLanguage)
     EXPECT_EQ(topicShown(), topicNamed(50));
 }
 
+// A search text given empty is said to be empty, with every field a search can name.
+TEST_F(EditorSearchTest, AnEmptySearchSaysSoAndNamesTheFields)
+{
+    openAndStart();
+    clickOn("Command7");
+    for (const QString& empty : {QString(""), QString("   ")}) {
+        findFirst(empty);
+        EXPECT_EQ(takeMessages(),
+            QStringList {
+                "The search cannot be read: The criteria text is empty.\nThe fields are sorszam, mondat, "
+                "a, b, c, d, felelet1, felelet2, szint, kulcs1, kulcs2, sorrend2; a text goes between "
+                "quotation marks, for example: a = \"ház\""});
+        EXPECT_EQ(numberShown(), "2");
+    }
+}
+
 TEST_F(EditorSearchTest, ACancelledBoxLeavesNoSearchAndFindNextThenDoesNothing)
 {
     openAndStart();
@@ -107,8 +123,10 @@ TEST_F(EditorSearchTest, AnUnreadableSearchSaysWhatIsWrong)
 // typed.
 TEST_F(EditorSearchTest, AnUnreadableSearchIsExplainedWhollyInTheWorkingLanguage)
 {
-    const QString hint = QString::fromUtf8("\nA mezők: sorszam, a, b, c, d, felelet1, felelet2; a szöveget "
-                                           "idézőjelek közé kell tenni, például: a = \"ház\"");
+    const QString hint
+        = QString::fromUtf8("\nA mezők: sorszam, mondat, a, b, c, d, felelet1, felelet2, szint, kulcs1, "
+                            "kulcs2, sorrend2; a szöveget idézőjelek közé kell tenni, például: "
+                            "a = \"ház\"");
     const std::pair<QString, QString> searches[] = {
         {"sorszam = \"1\"", "9. pozíció: 'sorszam' egész típusú mező és '1' szöveg nem hasonlítható össze."},
         {"a = \"a3", "5. pozíció: lezáratlan szöveg, hiányzik a záró \"."},

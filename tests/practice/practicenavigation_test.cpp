@@ -197,20 +197,11 @@ TEST_F(PracticeRandomTest, EveryClickReadsTheTableAfresh)
 
 TEST_F(PracticeRandomTest, ATableWithoutDrawableNumbersEndsTheClickWithAMessage)
 {
-    const std::vector<std::vector<QuestionRecord>> tables = {
-        {},
-        {sampleQuestion(0, 1, "1", "a", 10), sampleQuestion(-4, 2, "1", "a", 20)},
-    };
-    for (const auto& table : tables) {
-        SCOPED_TRACE(table.size());
-        windowRegistry().destroyAll();
-        processEvents();
-        useQuestions(table);
-        open();
-        clickOn("Command3");
-        clickOn("Command10");
-        expectMessage("There is no sentence to draw: no sentence has a number from 1 upwards.",
-            MessageIcon::Exclamation);
-        EXPECT_EQ(label("Label22")->text(), "1");
-    }
+    useQuestions({sampleQuestion(0, 1, "1", "a", 10), sampleQuestion(-4, 2, "1", "a", 20)});
+    open();
+    clickOn("Command3");
+    clickOn("Command10");
+    expectMessage(
+        "There is no sentence to draw: no sentence has a number from 1 upwards.", MessageIcon::Exclamation);
+    EXPECT_EQ(label("Label22")->text(), "1");
 }

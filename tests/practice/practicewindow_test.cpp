@@ -120,7 +120,9 @@ TEST_F(PracticeWindowTest, AltF4DoesWhatCloseDoes)
     EXPECT_NE(window(windows::mainform), nullptr);
 }
 
-TEST_F(PracticeWindowTest, ADataFileThatCannotBeOpenedIsNamedAndTheWindowStaysUsable)
+// A data file that cannot be opened is named at the load; Start tries it again, names it
+// again and starts nothing; the choices name it too, and the window can still be left.
+TEST_F(PracticeWindowTest, ADataFileThatCannotBeOpenedIsNamedAndNothingStarts)
 {
     dbPath = file->directory() + "/missing.mdb";
     open();
@@ -131,15 +133,11 @@ TEST_F(PracticeWindowTest, ADataFileThatCannotBeOpenedIsNamedAndTheWindowStaysUs
     EXPECT_EQ(dialogs.messages[0].title, "Practice");
 
     clickOn("Command3");
-    clickOn("Command10");
-    type('a');
-    clickOn("Command1");
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].text, dialogs.messages[0].text);
+    EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"})) << "no practice began";
     choose("mnuNivelItem(1)");
     choose("mnuTopicItem(2)");
-    clickOn("Command2");
-    clickOn("Command5");
-    clickOn("Command8");
-    clickOn("Command9");
     EXPECT_EQ(dialogs.messages.size(), 4) << messageTexts().join("\n").toStdString();
     for (const RecordingDialogs::Message& message : dialogs.messages)
         EXPECT_TRUE(message.text.contains(dbPath));
@@ -148,6 +146,33 @@ TEST_F(PracticeWindowTest, ADataFileThatCannotBeOpenedIsNamedAndTheWindowStaysUs
     processEvents();
     EXPECT_EQ(practice(), nullptr);
     EXPECT_NE(window(windows::mainform), nullptr);
+}
+
+// Without sentences there is nothing to practise, in order or at random.
+TEST_F(PracticeWindowTest, StartWithoutSentencesSaysSoAndStartsNothing)
+{
+    useQuestions({});
+    open();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    clickOn("Command3");
+    EXPECT_EQ(messageTexts(),
+        QStringList {
+            "There are no sentences in the data file " + dbPath + ", so there is nothing to work on."});
+    EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
+}
+
+// A damaged page is named as damage, in the working language, with what to do about it,
+// when the window opens and again at Start.
+TEST_F(PracticeWindowTest, ADamagedPageIsNamedInTheWorkingLanguageWithWhatToDo)
+{
+    useQuestions(sixSentences());
+    damageTable(dbPath, "test1");
+    langBase = hungarianBase;
+    open();
+    const QString damaged = damagedFileTextInHungarian(dbPath);
+    clickOn("Command3");
+    EXPECT_EQ(messageTexts(), QStringList({damaged, damaged}));
+    EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
 }
 
 TEST_F(PracticeWindowTest, StoredMarkupShowsAsTheCharactersItIsMadeOf)

@@ -4,6 +4,7 @@
 #include "data/records.h"
 #include "data/schema.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -56,9 +57,39 @@ std::vector<int> orderKeysIn(const QString& path)
     return keys;
 }
 
-} // namespace zv::testing
+void damageTable(const QString& path, const char* table)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        const Connection connection = openConnection(path);
+        Statement root(connection,
+            "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+            "WHERE type = 'table' AND name = ?1");
+        root.bind(1, QString::fromLatin1(table));
+        root.step();
+        page = root.column(0).toLongLong();
+        pageSize = root.column(1).toLongLong();
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.seek((page - 1) * pageSize);
+    file.write(QByteArray(64, char(0xFF)));
+}
 
-namespace zv::testing {
+QString damagedFileTextInHungarian(const QString& path)
+{
+    return QString::fromUtf16(
+        u"A(z) %1 adatfájl megsérült, ezért nem használható. Cserélje le egy biztonsági "
+        u"másolatára vagy a programmal kapott adatfájl egy friss másolatára.\n"
+        u"database disk image is malformed")
+        .arg(path);
+}
+
+void truncateFile(const QString& path, qint64 size)
+{
+    QFile(path).resize(size);
+}
 
 void killInside(const QString& program, const QStringList& arguments)
 {

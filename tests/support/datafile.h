@@ -36,6 +36,15 @@ std::vector<QuestionRecord> questionsWithOrderKeys(const std::vector<int>& keys)
 // The order keys of the file's sentences, in the table's own order.
 std::vector<int> orderKeysIn(const QString& path);
 
+// Overwrites the first page of the table's rows with bytes no page holds, as a
+// failing disk does: the file still opens, its rows cannot be read.
+void damageTable(const QString& path, const char* table);
+// What the windows say of such a file in a Hungarian session.
+QString damagedFileTextInHungarian(const QString& path);
+
+// Cuts the file down to `size` bytes, as a copy broken off does.
+void truncateFile(const QString& path, qint64 size);
+
 // Starts a helper that stops inside a write (support/stopinside.h), waits until it is there and
 // kills it; fails the test when it never gets there.
 void killInside(const QString& program, const QStringList& arguments);

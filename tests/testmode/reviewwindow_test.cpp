@@ -362,9 +362,56 @@ TEST_F(ReviewWindowTest, CloseDeletesEveryRowButThePlaceholderAndPutsTheTestWind
     EXPECT_EQ(label("Label13")->text(), "Failed 5 ...");
 }
 
+// Without its placeholder, hiba1 holds failed items only: none is taken for the placeholder,
+// and Close gives the table its placeholder back.
+TEST_F(ReviewWindowTest, WithoutThePlaceholderEveryRowIsAFailedItemAndCloseRestoresIt)
+{
+    execute(openConnection(file->path()), "DELETE FROM hiba1 WHERE mondat = ''");
+    windowRegistry().show(windows::hibatst);
+    clickOn("Command1");
+    EXPECT_EQ(position(), "1/3");
+    EXPECT_EQ(label("Label13")->text(), "Failed 1 ...");
+    clickOn("Command3");
+    EXPECT_EQ(position(), "1/3") << "Previous stops at the first failed item";
+    clickOn("Command7");
+    EXPECT_EQ(position(), "3/3");
+    clickOn("Command2");
+    EXPECT_EQ(label("Label13")->text(), "Failed 1 ...");
+
+    clickOn("Command6");
+    processEvents();
+    EXPECT_EQ(rowsOfHiba1(), QStringList {""});
+}
+
+// Close deletes the rows the pass read and still holding what it read; what another program
+// (or a run in the test window) wrote since waits for the next review.
+TEST_F(ReviewWindowTest, CloseDeletesOnlyTheFailedItemsItRead)
+{
+    windowRegistry().show(windows::hibatst);
+    clickOn("Command1");
+    insertFailedItems(Database::open(file->path()).connection(), {failedItem(4, "B", "C")});
+    clickOn("Command6");
+    processEvents();
+    EXPECT_EQ(rowsOfHiba1(), QStringList({"", "Failed 4 ..."}));
+
+    // Another program's review deleted the item read here and its test wrote a new one into
+    // the same row.
+    windowRegistry().show(windows::hibatst);
+    clickOn("Command1");
+    ASSERT_EQ(position(), "1/1");
+    execute(openConnection(file->path()),
+        "UPDATE hiba1 SET mondat = 'Failed 5 ...' WHERE mondat = 'Failed 4 ...'");
+    clickOn("Command6");
+    processEvents();
+    EXPECT_EQ(rowsOfHiba1(), QStringList({"", "Failed 5 ..."}));
+}
+
+// Without Start the review has read nothing: it deletes every failed item the table holds,
+// also one that another program added after the window opened.
 TEST_F(ReviewWindowTest, AnUnloadByAnotherWindowDeletesTheFailedItemsEvenWithoutStart)
 {
     windowRegistry().show(windows::hibatst);
+    insertFailedItems(Database::open(file->path()).connection(), {failedItem(4, "B", "C")});
     windowRegistry().unload(windows::hibatst);
     EXPECT_EQ(rowsOfHiba1(), QStringList {""});
 }
@@ -387,6 +434,18 @@ TEST_F(ReviewWindowTest, FailedItemsThatCannotBeDeletedAreReportedOnceAndKept)
 
     execute(other.connection(), "ROLLBACK");
     EXPECT_EQ(rowsOfHiba1(), allRows);
+}
+
+TEST_F(ReviewWindowTest, StartWithADataFileThatCannotBeReadSaysWhyAndStaysReady)
+{
+    damageTable(dbPath, "hiba1");
+    windowRegistry().show(windows::hibatst);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The data file " + dbPath + " is damaged"));
+    clickOn("Command1");
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].text, dialogs.messages[0].text);
+    EXPECT_EQ(visibleControls(), readyState);
 }
 
 TEST_F(ReviewWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)

@@ -144,30 +144,21 @@ TEST_F(TestRunTest, ARandomRunDrawsEveryItemButTheFirstAndKeepsTheBlanksItShows)
 
 TEST_F(TestRunTest, ARandomNextWithNothingToDrawSaysSoAndRecordsNothing)
 {
-    QuestionRecord unnumbered = sampleQuestion(0, 1, "1", "a", 100);
-    QuestionRecord negative = sampleQuestion(-3, 1, "1", "a", 200);
-    const std::pair<const char*, std::vector<QuestionRecord>> cases[]
-        = {{"no sentences", {}}, {"no sentence numbered from 1", {unnumbered, negative}}};
-    for (const auto& [name, questions] : cases) {
-        SCOPED_TRACE(name);
-        windowRegistry().destroyAll();
-        processEvents();
-        dialogs.messages.clear();
-        useQuestions(questions);
-        open();
-        clickOn("Command3");
-        type('a');
-        clickOn("Command4");
+    // No sentence has a number from 1 upwards.
+    useQuestions({sampleQuestion(0, 1, "1", "a", 100), sampleQuestion(-3, 1, "1", "a", 200)});
+    open();
+    clickOn("Command3");
+    type('a');
+    clickOn("Command4");
 
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_EQ(dialogs.messages[0].text,
-            "There is no sentence to draw: no sentence has a number from 1 upwards.");
-        EXPECT_EQ(dialogs.messages[0].title, "Test");
-        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(label("Label22")->text(), "1");
-        EXPECT_EQ(label("Label9")->text(), "A") << "the answer waits for a click that can move on";
-        EXPECT_EQ(failedRows(), QStringList({placeholder}));
-    }
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(
+        dialogs.messages[0].text, "There is no sentence to draw: no sentence has a number from 1 upwards.");
+    EXPECT_EQ(dialogs.messages[0].title, "Test");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(label("Label22")->text(), "1");
+    EXPECT_EQ(label("Label9")->text(), "A") << "the answer waits for a click that can move on";
+    EXPECT_EQ(failedRows(), QStringList({placeholder}));
 }
 
 TEST_F(TestRunTest, ATimedRunMovesOnAtEveryTickAndCountsTheChoiceMadeBeforeIt)

@@ -4,6 +4,7 @@
 #include "data/sqlite.h"
 #include "shell/appearance.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <functional>
@@ -251,6 +252,55 @@ TEST_F(TestWindowTest, AFileThatIsNoDataFileIsNamedInTheWorkingLanguage)
         QString::fromUtf16(u"A(z) %1 fájl nem Zelvano-adatfájl. Hiányzik belőle: TABLE hiba1.").arg(dbPath));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(dialogs.messages[0].title, "Teszt");
+}
+
+// A data file that could not be used when the window opened is named then, and Start, which
+// tries it again, names it again and starts nothing.
+TEST_F(TestWindowTest, StartAfterAFailedOpenSaysWhyAndStartsNothing)
+{
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"hiba1 missing", [] { execute(openConnection(dbPath), "DROP TABLE hiba1"); }},
+        {"0 bytes", [] { truncateFile(dbPath, 0); }},
+        {"cut short", [] { truncateFile(dbPath, QFileInfo(dbPath).size() / 2); }},
+        {"a damaged page of test1", [] { damageTable(dbPath, "test1"); }},
+    };
+    for (const auto& [fault, cause] : faults) {
+        SCOPED_TRACE(fault);
+        useQuestions(numberedSentences(25));
+        cause();
+        open();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].text.contains(dbPath)) << dialogs.messages[0].text.toStdString();
+        clickOn("Command3");
+        ASSERT_EQ(dialogs.messages.size(), 2);
+        EXPECT_EQ(dialogs.messages[1].text, dialogs.messages[0].text);
+        EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"})) << "no run began";
+        windowRegistry().destroyAll();
+        processEvents();
+        dialogs.messages.clear();
+    }
+}
+
+TEST_F(TestWindowTest, StartWithoutSentencesSaysSoAndStartsNothing)
+{
+    useQuestions({});
+    open();
+    clickOn("Command3");
+    EXPECT_EQ(messageTexts(),
+        QStringList {
+            "There are no sentences in the data file " + dbPath + ", so there is nothing to work on."});
+    EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));
+}
+
+// A damaged page is named as damage, in the working language, with what to do about it.
+TEST_F(TestWindowTest, ADamagedPageIsNamedInTheWorkingLanguageWithWhatToDo)
+{
+    damageTable(dbPath, "test1");
+    langBase = hungarianBase;
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, damagedFileTextInHungarian(dbPath));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
 }
 
 TEST_F(TestWindowTest, TheLinkShowsTheReviewOnTopOfTheTestWindow)
