@@ -184,7 +184,7 @@ void openProgress(benchmark::State& state)
     }
 }
 
-// 0 stands for the shipped bank of 560 sentences.
+// 0 stands for the shipped bank.
 void banks(benchmark::internal::Benchmark* b)
 {
     b->ArgName("rows")->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "shell/speech.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
+#include "shell/workinglanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,7 +279,7 @@ void renderReviewWindow()
 }
 
 // The database editor as a maintainer reaches it: the main window's Database
-// option, the editor loaded and started, its Topic menu, a new sentence, the
+// option, the editor loaded and started, its Topic menu, the question of Delete, a new sentence, the
 // search prompt and its no-match message, a rejected level and the question
 // when leaving with it.
 void renderEditorWindow()
@@ -296,6 +297,9 @@ void renderEditorWindow()
     click(editor, "Command10");
     save(editor, "Form1-started");
     saveMenu(editor, "mnutopic", "Form1-topic-menu");
+    // Delete asks first; the answer here is No.
+    pictureDialogs.nextName = "Form1-delete-question";
+    click(editor, "Command4");
     click(editor, "Command1");
     save(editor, "Form1-new");
     pictureDialogs.nextName = "Form1-search-prompt";
@@ -349,7 +353,7 @@ void renderProgressWindow()
 void renderWindows(int base)
 {
     using namespace zv;
-    langBase = base;
+    setWorkingLanguage(base);
     splashDone = 0;
     language = base == hungarianBase ? "hu" : "en";
 

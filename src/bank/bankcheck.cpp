@@ -15,12 +15,12 @@ namespace zv {
 
 namespace {
 
-constexpr size_t minimumBankSize = 550;
-constexpr int minimumPerTopic = 15;
+constexpr size_t minimumBankSize = 1100;
+constexpr int minimumPerTopic = 40;
 constexpr double minimumLevelShare = 0.25;
 constexpr double minimumLetterShare = 0.20;
 constexpr double maximumLetterShare = 0.30;
-constexpr int minimumSpecialSelection = 10;
+constexpr int minimumSpecialSelection = 20;
 constexpr double sixthTolerance = 0.05;
 
 QString option(const QuestionRecord& q, const QString& letter)

@@ -14,6 +14,10 @@ void RecordSource::open()
     m_database.reset();
     Database database = Database::open(m_databaseName);
     RecordSet rows = m_readOnly ? database.openSnapshot(m_table) : database.openDynaset(m_table);
+    if (m_readOnly && !m_sort.isEmpty()) {
+        rows.setSort(m_sort);
+        rows = rows.snapshot();
+    }
     m_database = std::move(database);
     m_recordset = std::move(rows);
     m_recordset->setObserver([this] { showCurrentRow(); });

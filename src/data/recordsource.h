@@ -23,6 +23,8 @@ public:
     void setDatabaseName(const QString& path) { m_databaseName = path; }
     QString databaseName() const { return m_databaseName; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // A read-only source returns its rows sorted by `field`, ascending; by default in insertion order.
+    void setSort(const QString& field) { m_sort = field; }
     QString tableName() const { return m_table; }
 
     // Opens the data file and the table at its first row. Throws StoreError.
@@ -47,6 +49,7 @@ private:
     QString m_table;
     QString m_databaseName;
     bool m_readOnly = false;
+    QString m_sort;
     std::optional<Database> m_database;
     std::optional<RecordSet> m_recordset;
     QList<std::function<void(const RecordSet&)>> m_rowViews;

@@ -5,8 +5,8 @@
 namespace zv {
 
 // The starting points of practice and test. Item i jumps to the next sentence
-// whose order key exceeds 430 × i: with keys spread over 1 to 3000, about 50
-// sentences further for every item. The captions belong to each window.
+// whose order key exceeds 430 × i: with keys spread over 1 to 3000, a seventh
+// of the sentences further for every item. The captions belong to each window.
 inline constexpr int startingPointCount = 7;
 inline constexpr int startingPointStep = 430;
 

@@ -35,6 +35,11 @@ constexpr LocalizedText unsavedQuestion {
 constexpr LocalizedText goBack {u"Go &back", u"&Vissza a mondathoz", u"&Volver", u"&Revenir"};
 constexpr LocalizedText dropChanges {u"&Drop the changes", u"Módosítások &elvetése",
     u"&Descartar los cambios", u"&Abandonner les modifications"};
+// A deleted sentence cannot be brought back: Delete asks first, and No is the answer of Enter and Esc.
+constexpr LocalizedText deleteQuestion {u"Delete sentence %1?", u"Törli a mondatot (sorszám: %1)?",
+    u"¿Borrar la oración %1?", u"Supprimer la phrase %1 ?"};
+constexpr LocalizedText keepSentence {u"&No", u"&Nem", u"&No", u"&Non"};
+constexpr LocalizedText deleteSentenceAnswer {u"&Yes", u"&Igen", u"&Sí", u"&Oui"};
 constexpr LocalizedText explanationNeedsNumber {
     u"An explanation is kept under its sentence's number: give the sentence a number.",
     u"A magyarázat a mondat sorszámához tartozik: adjon sorszámot a mondatnak.",
@@ -300,6 +305,8 @@ void EditorWindow::deleteSentence()
         if (!saveAndStandOnNewSentence())
             return;
         if (!dropsNewSentence) {
+            if (!rows().hasCurrentRow() || !deletionConfirmed())
+                return;
             const std::optional<int> number = m_shown.sorszam;
             rows().remove();
             // A later sentence given this number must not inherit the explanation.
@@ -313,6 +320,13 @@ void EditorWindow::deleteSentence()
         showRecordTopic();
     } catch (const StoreError&) {
     }
+}
+
+bool EditorWindow::deletionConfirmed()
+{
+    const QString number = rows().text("sorszam");
+    return !dialogs().ask(this, localized(deleteQuestion).arg(number), messageTitle(),
+        localized(keepSentence), localized(deleteSentenceAnswer));
 }
 
 void EditorWindow::fileSentenceUnder(int item)

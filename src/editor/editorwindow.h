@@ -91,6 +91,8 @@ private:
     std::optional<int> freeOrderKey();
     bool saveAndStandOnNewSentence(const Change& change = {});
     void deleteSentence();
+    // Asks whether the sentence on show is to be deleted.
+    bool deletionConfirmed();
     void fileSentenceUnder(int item);
 
     // Searching and fonts.

@@ -126,12 +126,20 @@ void PracticeWindow::showRecordNumber()
         right - width + 1, m_recordNumberCaption->y(), width, m_recordNumberCaption->height());
     m_recordNumberCaption->show();
     m_recordNumber->show();
+    // The hint that had the focus is gone; Enter moves on.
+    focusNextButton();
 }
 
 void PracticeWindow::hideSolutionAndVerdict()
 {
     m_solution->setVisible(false);
     m_question->hideVerdict();
+}
+
+void PracticeWindow::clearAnswer()
+{
+    m_question->clearChoice();
+    hideSolutionAndVerdict();
 }
 
 } // namespace zv

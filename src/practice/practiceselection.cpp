@@ -51,15 +51,13 @@ void PracticeWindow::chooseTopic(int item)
         topic.filter, [&] { setAccessKeyCaption(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
 }
 
-// What a level and a topic choice do first: practice is ordered from now on, the solution
-// letter and a green verdict go with the choice, the caption of the choice takes the other's
-// place, and the ordered Next stands ready.
+// What a level and a topic choice do first: practice is ordered from now on, the answer
+// goes with the choice, the caption of the choice takes the other's place, and the ordered
+// Next stands ready.
 void PracticeWindow::beginSelectionChoice(SelectionBy choice)
 {
     m_orderedMode = true;
-    m_solution->hideLetter();
-    m_question->hideRightVerdict();
-    m_question->clearChoice();
+    clearAnswer();
     const bool byLevel = choice == SelectionBy::Level;
     m_level->setVisible(byLevel);
     m_levelCaption->setVisible(byLevel);
@@ -149,8 +147,10 @@ void PracticeWindow::findStartingPoint()
     try {
         RecordSet& set = selection();
         set.findNext(m_startCriterion);
-        if (!set.noMatch())
-            showRecord(set, LevelCopy::Last);
+        if (set.noMatch())
+            return;
+        showRecord(set, LevelCopy::Last);
+        clearAnswer();
     } catch (const StoreError&) {
     }
 }
@@ -164,6 +164,7 @@ void PracticeWindow::selectSpecial()
         m_practiceSet = specialSelection(*m_practiceDb);
         m_practiceSet->moveFirst();
         showRecord(*m_practiceSet, LevelCopy::First);
+        clearAnswer();
     } catch (const StoreError& error) {
         reportSelectionFailure(error);
     }

@@ -89,6 +89,7 @@ void PracticeWindow::buildStatusLabels()
     m_recordNumberHint->setFont(boldFont);
     m_recordNumberHint->setAlignment(Qt::AlignCenter);
     m_recordNumberHint->setWordWrap(true);
+    m_recordNumberHint->setFocusPolicy(Qt::StrongFocus);
     m_recordNumberHint->setActsAsLink(true);
     m_recordNumberCaption = hiddenLabel(client, "Label25", twipsRect(8760, 4680, 120, 375));
     paintLabel(m_recordNumberCaption, darkTeal, Qt::white, true);
@@ -105,6 +106,7 @@ void PracticeWindow::buildStatusLabels()
     m_levelCaption = hiddenLabel<ClickLabel>(client, "Label28", twipsRect(120, 120, 855, 375));
     paintLabel(m_levelCaption, background, Qt::black, false);
     m_levelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_levelCaption->setFocusPolicy(Qt::StrongFocus);
     m_level = valueLabel(client, "Label27", twipsRect(960, 120, 495, 375), teal, 12);
     m_topicCaption = hiddenLabel(client, "Label29", twipsRect(1560, 120, 855, 375));
     m_topicCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,14 +144,15 @@ void PracticeWindow::buildMenus()
     menuBar()->addMenu(m_settingsMenu);
 }
 
-// The reading order: Start, the answer, the button that moves on, Solution, the First…Last row, Close.
+// The reading order: Start, the answer, the button that moves on, Solution, the record-number
+// hint, Why?, Listen, the First…Last row, Close, and from there round to "Level:" at the top.
 void PracticeWindow::orderTabStops()
 {
     const auto& answers = m_question->answerButtons();
-    setReadingOrder(
-        {m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton, m_randomNextButton,
-            m_solutionButton, m_explanation->button(), m_listen->button(), m_browser->firstButton(),
-            m_browser->previousButton(), m_browser->nextButton(), m_browser->lastButton(), m_closeButton});
+    setReadingOrder({m_startButton, answers[0], answers[1], answers[2], answers[3], m_nextButton,
+        m_randomNextButton, m_solutionButton, m_recordNumberHint, m_explanation->button(), m_listen->button(),
+        m_browser->firstButton(), m_browser->previousButton(), m_browser->nextButton(),
+        m_browser->lastButton(), m_closeButton, m_levelCaption});
 }
 
 void PracticeWindow::connectControls()

@@ -90,6 +90,8 @@ private:
     void showSolution();
     void showRecordNumber();
     void hideSolutionAndVerdict();
+    // A sentence not yet answered shows no choice, verdict or solution.
+    void clearAnswer();
     // The focus, with its frame, on the Next button of the phase, if it has one.
     void focusNextButton();
     // A choice that puts another sentence on screen after Start leaves the focus on Next.

@@ -28,11 +28,12 @@ const char16_t informationParagraph[]
       u"Jelenlegi formájában szabadon másolható, továbbadható és terjeszthető, ingyenesen, és csakis "
       u"ingyenesen. Letölthető a https://zelvano.example.org/letoltes címről. A készítő semmiféle "
       u"felelősséget nem vállal a telepítés vagy a használat közben esetleg előforduló hibákért. "
-      u"A program közönséges 32 bites Windows-alkalmazás; szükség esetén a mellékelt három lemezről "
-      u"telepíthető, az első lemezen levő setup program elindításával. A program és az adatfájl "
-      u"(zv_data.mdb) bármelyik könyvtárba kerülhet, de mindkettőnek ugyanabban a könyvtárban kell "
-      u"lennie. A programmal és a nyelvi anyaggal kapcsolatos minden megjegyzést, javaslatot és "
-      u"tanácsot köszönettel fogadunk.";
+      u"A program Linux alatt futó Qt-alkalmazás; a Debian-csomagjából telepíthető az apt paranccsal, "
+      u"vagy a forráskódjából fordítható le. Az adatfájl (zv_data.mdb) a program mellett van; ha a "
+      u"program könyvtára nem írható (a telepített programé ilyen), a program az első indításkor saját "
+      u"másolatot készít róla a felhasználónak (~/.local/share/zelvano/zv_data.mdb), és azon dolgozik. "
+      u"A programmal és a nyelvi anyaggal kapcsolatos minden megjegyzést, javaslatot és tanácsot "
+      u"köszönettel fogadunk.";
 // The contact lines; their leading blanks roughly centre them.
 const char16_t creditLine[] = u"      Zelvano Hungarian projekt, Nyelvoktató Műhely, szoftvercsoport";
 const char16_t postalLine[] = u"              1111 Budapest, Példa utca 1.";
@@ -110,6 +111,7 @@ AboutWindow::AboutWindow()
     m_informationPicture->setGeometry(twipsRect(4980, 2130, 480, 480));
     m_informationPicture->setPixmap(questionPicture(m_informationPicture->size()));
     m_informationPicture->setCursor(Qt::PointingHandCursor);
+    m_informationPicture->setFocusPolicy(Qt::StrongFocus);
     m_informationPicture->setActsAsLink(true);
 
     m_okButton->setFont(designFont("MS Sans Serif", 12, true));

@@ -16,6 +16,11 @@ QColor bgrColor(quint32 value);
 // Roman" are the metric-compatible Liberation Sans and Liberation Serif.
 QFont designFont(const QString& family, qreal pointSize, bool bold = false);
 
+// The contrast of two colours as readers need it: 1 for equal colours, 21 for black on white.
+double contrastRatio(const QColor& first, const QColor& second);
+// Black or white, whichever reads better on `background`.
+QColor readableTextOn(const QColor& background);
+
 // The look of the design's labels: background, text colour and a single border.
 void paintLabel(QLabel* label, const QColor& background, const QColor& text, bool border);
 

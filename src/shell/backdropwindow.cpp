@@ -6,8 +6,9 @@
 #include "shell/appearance.h"
 #include "shell/systembackground.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace zv {
 
@@ -26,6 +27,24 @@ BackdropWindow::BackdropWindow()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &BackdropWindow::noteActiveWindow);
+}
+
+void BackdropWindow::noteActiveWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this)
+        m_lastActive = active;
+}
+
+// A click on the backdrop leaves the keyboard with the window the learner was using.
+bool BackdropWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && m_lastActive && m_lastActive->isVisible()) {
+        m_lastActive->raise();
+        m_lastActive->activateWindow();
+    }
+    return Window::event(event);
 }
 
 QPaintEngine* BackdropWindow::paintEngine() const

@@ -3,6 +3,8 @@
 #include "shell/window.h"
 #include "shell/windownames.h"
 
+#include <QPointer>
+
 namespace zv {
 
 // The maximized backdrop behind every other window for the whole run. It is
@@ -17,9 +19,13 @@ public:
 
 protected:
     QPaintEngine* paintEngine() const override;
+    bool event(QEvent* event) override;
 
 private:
+    void noteActiveWindow();
+
     bool m_paintedBySystem = false; // the window system fills it with its colour; Qt draws nothing
+    QPointer<QWidget> m_lastActive; // the program's window that had the keyboard last
 };
 
 } // namespace zv

@@ -24,7 +24,7 @@ const char16_t paragraph1b[]
       u"mező megjelenése mutatja. \"Teszt\" üzemmódban a helytelen válaszokat csak utólag nézhetjük meg. "
       u"\"Gyakorlás\" üzemmódban a tanuló beállíthatja a nehézségi szintet (Szint: 1, 2, 3), a gyakorlandó "
       u"nyelvtani témakört (Téma), valamint -ha kívánja- a gyakorlás kezdetét az adatbázison belül. (Az "
-      u"anyag 11  ötven mondatos blokkra van osztva, ezek kezdetére lehet beállítani a programot.)";
+      u"anyag 7, átlagosan 157 mondatos blokkra van osztva, ezek kezdetére lehet beállítani a programot.)";
 const char16_t paragraph2a[]
     = u"Ha kezdetet nem választunk, a mondatok véletlenszerű sorrendben jelennek meg. (Ugyanaz a mondat "
       u"többször is sorra kerülhet.)  Az adatbázisban való szabad mozgásra (előre, illetve hátra)  nincs "

@@ -10,7 +10,9 @@
 #include "shell/focus.h"
 #include "shell/geometry.h"
 #include "shell/pictures.h"
+#include "shell/workinglanguage.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -136,9 +138,23 @@ void LanguageWindow::load()
     emit moveRequested(Move::ShowBackdrop);
 }
 
+void LanguageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        endProgram();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void LanguageWindow::endProgram()
+{
+    emit moveRequested(Move::ExitProgram);
+}
+
 void LanguageWindow::chooseLanguage(int base)
 {
-    langBase = base;
+    setWorkingLanguage(base);
     setCursor(Qt::WaitCursor);
     emit moveRequested(Move::ShowSplash);
 }

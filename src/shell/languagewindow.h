@@ -22,9 +22,13 @@ public:
 
 protected:
     void load() override;
+    // Before a language is chosen the program can still be ended: Esc and the title bar's close end it.
+    void closeRequested() override { endProgram(); }
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void chooseLanguage(int base);
+    void endProgram();
 
     QLabel* m_turtle; // Image1: the picture in the top-left corner
     QLabel* m_welcome; // Label3: "Welcome to"

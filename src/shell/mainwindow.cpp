@@ -11,6 +11,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/accessibility.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -18,6 +19,7 @@
 #include "shell/geometry.h"
 #include "shell/menus.h"
 #include "shell/taskwindow.h"
+#include "shell/workinglanguage.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -103,6 +105,8 @@ MainWindow::MainWindow()
     // The text keeps clear of the border.
     m_reorderLabel->setMargin(twips(45));
     paintLabel(m_reorderLabel, bgrColor(0x00404040), Qt::white, true);
+    // It acts, so Tab reaches it, after EXIT, and Enter or Space clicks it.
+    m_reorderLabel->setFocusPolicy(Qt::StrongFocus);
 
     m_helpMenu->setObjectName("mnuhelp");
     m_languageMenu->setObjectName("mnuworklang");
@@ -188,9 +192,10 @@ void MainWindow::exitProgram()
 void MainWindow::chooseWorkingLanguage(int index)
 {
     // Only English and Magyar are enabled; the other two items never arrive.
-    langBase = index == 1 ? hungarianBase : englishBase;
+    setWorkingLanguage(index == 1 ? hungarianBase : englishBase);
     checkWorkingLanguage(index);
     localizeMainWindow();
+    giveMenusTheirAccessKeys(this);
 }
 
 void MainWindow::showHowTo()

@@ -18,8 +18,7 @@ enum class Move {
     ShowHowTo, // Help ▸ How to...
     CloseHowTo, // the how-to window's OK
     ShowAbout, // Help ▸ About...
-    ExitProgram, // the main window's EXIT
-    CloseTest, // the test window's Close
+    ExitProgram, // the main window's EXIT; Esc or a close request in the language window
     OpenReview, // the test window's link to the failed items
     CloseReview, // the review's Close
 };

@@ -263,9 +263,4 @@ void QuestionPanel::hideVerdict()
     m_wrongVerdict->hide();
 }
 
-void QuestionPanel::hideRightVerdict()
-{
-    m_rightVerdict->hide();
-}
-
 } // namespace zv

@@ -71,8 +71,6 @@ public:
     bool answerIsRight() const;
     void showVerdict();
     void hideVerdict();
-    // A new selection in practice takes the green field away, but leaves a red one standing.
-    void hideRightVerdict();
 
     // The option buttons A to D.
     const std::array<QRadioButton*, 4>& answerButtons() const { return m_answerButtons; }

@@ -45,9 +45,4 @@ void SolutionDisplay::setVisible(bool visible)
             localized(solutionSaid).arg(m_letter->text().trimmed(), m_text->text().trimmed()));
 }
 
-void SolutionDisplay::hideLetter()
-{
-    m_letter->hide();
-}
-
 } // namespace zv

@@ -23,8 +23,6 @@ public:
     void setLetter(const QString& letter);
     void setText(const QString& text);
     void setVisible(bool visible);
-    // A new selection in practice takes the letter away and leaves the text standing.
-    void hideLetter();
 
 private:
     QLabel* m_letter; // Label18 in practice, Label19 in the review

@@ -3,6 +3,8 @@
 #include "data/datafilecheck.h"
 #include "data/recordsource.h"
 #include "shell/accessibility.h"
+#include "shell/accesskeys.h"
+#include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/nocontrolbox.h"
 
@@ -37,8 +39,22 @@ QMenuBar* Window::menuBar()
         // Menus keep the system's menu font, whatever font the window's controls use.
         m_menuBar->setFont(QApplication::font(m_menuBar));
         layout()->setMenuBar(m_menuBar);
+        paintMenuBar();
     }
     return m_menuBar;
+}
+
+// The menu bar is part of the window: its background, with a text that reads on it.
+void Window::paintMenuBar()
+{
+    if (!m_menuBar)
+        return;
+    const QColor background = palette().color(QPalette::Window);
+    QPalette colours = m_menuBar->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, readableTextOn(background));
+    colours.setColor(QPalette::ButtonText, readableTextOn(background));
+    m_menuBar->setPalette(colours);
 }
 
 void Window::setClientSize(const QSize& size)
@@ -71,6 +87,7 @@ void Window::setBackground(const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
+    paintMenuBar();
 }
 
 void Window::setKeyPreview(bool on)
@@ -99,6 +116,8 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 void Window::runLoadHandling()
 {
     load();
+    // The load gave the window its captions.
+    giveMenusTheirAccessKeys(this);
     openRecordSources(false);
 }
 
@@ -135,6 +154,10 @@ void Window::showEvent(QShowEvent* event)
     // Qt writes the window manager's hints again whenever the flags change (as
     // entering the always-on-top layer does), so they are set at every show.
     removeControlBox(this);
+    // The focus frame tells the learner which control Enter presses, from the moment a
+    // window opens; styles draw it only in a window whose focus has moved by keyboard,
+    // which a change of the flags forgets.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget::showEvent(event);
 }
 

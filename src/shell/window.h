@@ -67,6 +67,7 @@ protected:
 private:
     // Every record source, or only those not open; false when one failed.
     bool openRecordSources(bool onlyThoseNotOpen);
+    void paintMenuBar();
     int menuBarHeight() const;
     QPushButton* defaultButton() const;
 

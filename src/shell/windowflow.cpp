@@ -24,6 +24,18 @@ void WindowFlow::follow(Window& window)
 {
     QObject::connect(
         &window, &Window::moveRequested, &window, [this, &window](Move move) { carryOut(window, move); });
+    belongToBackdrop(window);
+}
+
+// The program is one to the window system: every window is transient for the backdrop, and
+// X11 window managers and Wayland shells keep it above the backdrop, minimize and restore them
+// together, and leave it out of the task bar. A click on the backdrop can then never bury the
+// learner's window. Qt marks a window transient on X11 only when it is a dialog.
+void WindowFlow::belongToBackdrop(Window& window)
+{
+    Window* backdrop = m_registry.find(windows::hatter);
+    if (backdrop && &window != backdrop)
+        window.setParent(backdrop, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 // The steps of each move, in the order they happen.
@@ -32,6 +44,7 @@ void WindowFlow::carryOut(Window& from, Move move)
     switch (move) {
     case Move::ShowBackdrop: // lang, at its load: the backdrop shows first and stays behind everything
         m_registry.show(windows::hatter);
+        belongToBackdrop(from);
         return;
     case Move::ShowSplash: // lang, Command1 "&English" or Command6 "&Magyar"
         m_registry.show(windows::sobre);
@@ -47,10 +60,6 @@ void WindowFlow::carryOut(Window& from, Move move)
         handOver(from, windows::spgyak);
         return;
     case Move::ToTest: // Mainform's OK; Tasks ▸ Test in Spgyak and Form1
-        // From another task the review steps aside first, created hidden if it does not
-        // exist; the main window leaves it as it is.
-        if (from.objectName() != QLatin1String(windows::mainform))
-            m_registry.hide(windows::hibatst);
         handOver(from, windows::sptest);
         return;
     case Move::ToEditor: // Mainform's OK; Tasks ▸ Database in Spgyak and Sptest
@@ -59,8 +68,7 @@ void WindowFlow::carryOut(Window& from, Move move)
     case Move::ToProgress: // Mainform's Progress; Tasks ▸ Progress in the task windows
         handOver(from, windows::progress);
         return;
-    case Move::ToDuePractice: // Progress, dueButton: practice on the items due, as its Settings menu selects
-                              // them
+    case Move::ToDuePractice: // Progress, dueButton: practice on the items due now
         if (auto* due = handOver(from, windows::spgyak)->findChild<QAction*>("mnuDue"))
             due->trigger();
         return;
@@ -72,21 +80,14 @@ void WindowFlow::carryOut(Window& from, Move move)
         if (auto* about = qobject_cast<AboutWindow*>(m_registry.show(windows::sobre)))
             about->becomeAboutBox();
         return;
-    case Move::ExitProgram: // Mainform, Exi: no window's unload handling runs
+    case Move::ExitProgram: // Mainform, Exi; lang, Esc or its close: no window's unload handling runs
         m_registry.endProgram();
         return;
     case Move::CloseHowTo: // Form3, Command1 "OK"
         m_registry.unload(windows::form3);
         return;
     case Move::ToMainWindow: // sobre's OK; Close and Tasks ▸ Zelvano in Spgyak, Sptest and Form1
-        // An open review stays open.
         handOver(from, windows::mainform);
-        return;
-    case Move::CloseTest: // Sptest, Command6 "&Close"
-        m_registry.show(windows::mainform);
-        // The review goes with the test window, and its unload handling clears the failed items.
-        m_registry.unload(windows::hibatst);
-        m_registry.unload(windows::sptest);
         return;
     case Move::OpenReview: { // Sptest, the link Label17: the review on top, the test window out of that layer
         Window* review = m_registry.show(windows::hibatst);
@@ -95,8 +96,8 @@ void WindowFlow::carryOut(Window& from, Move move)
         return;
     }
     case Move::CloseReview: // Hibatst, Command6 "&Close"
-        // The test window goes back on top, created hidden for it if it is gone.
-        makeTopmost(m_registry.ensure(windows::sptest));
+        // The test window goes back on top, with the keyboard.
+        makeTopmost(m_registry.show(windows::sptest));
         m_registry.unload(windows::hibatst);
         return;
     }
@@ -105,6 +106,10 @@ void WindowFlow::carryOut(Window& from, Move move)
 Window* WindowFlow::handOver(Window& from, const char* next)
 {
     Window* shown = m_registry.show(next);
+    // The review never stays behind without its test window: however the test window is left,
+    // the review goes with it, and its unload handling clears the failed items.
+    if (from.objectName() == QLatin1String(windows::sptest))
+        m_registry.unload(windows::hibatst);
     m_registry.unload(from.objectName());
     return shown;
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     void carryOut(Window& from, Move move);
+    void belongToBackdrop(Window& window);
     // Shows `next`, then unloads the window that asked; gives the window shown.
     Window* handOver(Window& from, const char* next);
 

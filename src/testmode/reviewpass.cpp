@@ -31,7 +31,6 @@ constexpr LocalizedText noFailedItemsText {
 void ReviewWindow::start()
 {
     showPhase(Phase::Reviewing);
-    showFocus(m_browser->firstButton());
     m_question->clearChoice();
     try {
         m_failedItems->refresh();
@@ -136,7 +135,7 @@ void ReviewWindow::followBrowsing()
 {
     m_question->hideVerdict();
     m_question->clearChoice();
-    showFocus(m_browser->firstButton());
+    focusNextButton();
     showReviewPosition();
 }
 

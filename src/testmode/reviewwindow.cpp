@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace zv {
 
@@ -70,13 +71,14 @@ ReviewWindow::ReviewWindow()
     m_listen = new ListenButton(clientArea(), "Command10", twipsRect(120, designHeight + 600, 1455, 375));
     setClientSize(twipsSize(9630, designHeight + ExplanationDisplay::stripHeight));
     setKeyPreview(true);
+    orderTabStops();
     connectControls();
     showPhase(Phase::Ready);
 }
 
-// Enter means First while the items are on show. Back in Ready the solution and the verdict
-// wait for the next pass, and so does the position display: past the last row there is no
-// position to show.
+// Enter moves on: to the next item while the items are on show, to a new pass between passes.
+// Back in Ready the solution and the verdict wait for the next pass, and so does the position
+// display: past the last row there is no position to show.
 void ReviewWindow::showPhase(Phase phase)
 {
     m_phase = phase;
@@ -85,14 +87,25 @@ void ReviewWindow::showPhase(Phase phase)
     for (QWidget* control :
         std::initializer_list<QWidget*> {m_nextButton, m_solutionButton, m_guessCaption, m_guess})
         control->setVisible(reviewing);
-    m_browser->firstButton()->setDefault(reviewing);
+    m_nextButton->setDefault(reviewing);
     m_question->setAnswerPanelVisible(reviewing);
     m_question->setQuestionVisible(reviewing);
     m_startButton->setVisible(!reviewing);
+    showFocus(reviewing ? m_nextButton : m_startButton);
     if (!reviewing) {
         hideSolutionAndVerdict();
         m_position->setVisible(false);
     }
+}
+
+// The reading order: Start, the browsing bar, the answer, the button that moves on, Solution,
+// Why?, Listen, Close.
+void ReviewWindow::orderTabStops()
+{
+    const auto& answers = m_question->answerButtons();
+    setReadingOrder({m_startButton, m_browser->firstButton(), m_browser->previousButton(),
+        m_browser->nextButton(), m_browser->lastButton(), answers[0], answers[1], answers[2], answers[3],
+        m_nextButton, m_solutionButton, m_explanation->button(), m_listen->button(), m_closeButton});
 }
 
 void ReviewWindow::buildButtons()
@@ -131,8 +144,8 @@ void ReviewWindow::connectControls()
     connect(m_browser, &RecordBrowser::moved, this, &ReviewWindow::followBrowsing);
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
-    connect(m_explanation, &ExplanationDisplay::shown, this, [this] { showFocus(m_browser->firstButton()); });
-    connect(m_listen, &ListenButton::listening, this, [this] { showFocus(m_browser->firstButton()); });
+    connect(m_explanation, &ExplanationDisplay::shown, this, &ReviewWindow::focusNextButton);
+    connect(m_listen, &ListenButton::listening, this, &ReviewWindow::focusNextButton);
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }
@@ -204,6 +217,7 @@ void ReviewWindow::showVerdict()
         m_listen->offer();
         recordAnswer();
     }
+    focusNextButton();
 }
 
 // A failed item carries no sentence number: it is the sentence's of the same text.
@@ -228,7 +242,14 @@ void ReviewWindow::showSolution()
     m_solution->setVisible(true);
     m_explanation->offer();
     m_listen->offer();
-    showFocus(m_browser->firstButton());
+    focusNextButton();
+}
+
+// So that Enter moves on to the next item, as it does after an answer in practice and test.
+void ReviewWindow::focusNextButton()
+{
+    if (m_phase == Phase::Reviewing)
+        showFocus(m_nextButton);
 }
 
 void ReviewWindow::hideSolutionAndVerdict()

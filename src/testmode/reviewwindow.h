@@ -58,6 +58,7 @@ private:
 
     void buildButtons();
     void buildLabels();
+    void orderTabStops();
     void connectControls();
     void localizeReviewWindow();
 
@@ -70,6 +71,7 @@ private:
     void showVerdict();
     void recordAnswer();
     void showSolution();
+    void focusNextButton();
     void endPass();
     void showReviewPosition();
     void hideSolutionAndVerdict();

@@ -84,9 +84,11 @@ void TestWindow::keepTestResult(Phase runPhase)
 }
 
 // Once per evaluation: the review opens on top, and the test window steps out of that layer.
+// When the review closes, the keyboard is back on Restart.
 void TestWindow::openReview()
 {
     showPhase(Phase::Reviewing);
+    showFocus(m_startButton);
     emit moveRequested(Move::OpenReview);
 }
 

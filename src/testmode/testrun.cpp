@@ -6,6 +6,7 @@
 #include "data/recordsource.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
+#include "shell/accesskeys.h"
 #include "shell/clicklabel.h"
 #include "shell/focus.h"
 #include "shell/questionpanel.h"
@@ -85,6 +86,7 @@ void TestWindow::start()
     m_question->setItemTotal(m_run.sentenceCount > 0 ? std::optional(m_run.sentenceCount) : std::nullopt);
     m_question->setItemNumber(m_run.itemNumber);
     m_startButton->setText(uiText(3));
+    giveMenusTheirAccessKeys(this);
     // Without a delay the learner moves on; a timed run goes through Data1 in order.
     showPhase(m_run.delayMs > 0 ? Phase::Timed : m_orderedMode ? Phase::Ordered : Phase::Random);
     m_question->clearChoice();

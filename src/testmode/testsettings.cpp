@@ -39,14 +39,13 @@ void TestWindow::chooseStartingPoint(int item)
     m_orderedMode = true;
 }
 
-// From the first record of test1 read afresh, the next record that meets the criterion:
-// the first record itself is never the starting point. Without a match, or on a failure,
-// the source stays where it is.
+// test1 read afresh, and in it the first sentence in presentation order past the threshold.
+// Without a match, or on a failure, the source stays where it is.
 void TestWindow::findStartingPoint()
 {
     try {
         m_questions->refresh();
-        m_questions->recordset().findNext(m_startCriterion);
+        m_questions->recordset().findFirst(m_startCriterion);
     } catch (const StoreError&) {
     }
 }

@@ -65,6 +65,9 @@ TestWindow::TestWindow()
     m_questions = new RecordSource("test1", this);
     m_questions->setObjectName("Data1");
     m_questions->setReadOnly(true);
+    // In the presentation order, as practice shows it: the starting points and the ordered and
+    // timed runs follow the order that the reshuffle changes.
+    m_questions->setSort("sorrend2");
     // The item on show is Data1's current record until a random draw replaces it.
     m_questions->bindRow([this](const RecordSet& row) {
         m_question->showItem(ShownItem::ofQuestion(row), QuestionPanel::Texts::AsStored);
@@ -168,7 +171,7 @@ void TestWindow::buildMenus()
 
 void TestWindow::connectControls()
 {
-    connect(m_closeButton, &QPushButton::clicked, this, &TestWindow::closeTest);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { leaveFor(Move::ToMainWindow); });
     connect(m_startButton, &QPushButton::clicked, this, &TestWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &TestWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &TestWindow::nextAtRandom);
@@ -216,11 +219,6 @@ void TestWindow::localizeTestWindow()
 void TestWindow::previewKey(QKeyEvent* event)
 {
     m_question->previewKey(event);
-}
-
-void TestWindow::closeTest()
-{
-    emit moveRequested(Move::CloseTest);
 }
 
 void TestWindow::unloadHandling()

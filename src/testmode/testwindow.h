@@ -35,8 +35,8 @@ struct TestRun {
     double scorePercent = 0; // of the last evaluation
 };
 
-// The test window: a run of sentences answered without feedback, in the order
-// of the question table from a starting point, drawn at random, or timed, and
+// The test window: a run of sentences answered without feedback, in the
+// presentation order from a starting point, drawn at random, or timed, and
 // scored at the end. Every item answered wrongly or left unanswered is appended
 // to the failed-items table, which the review window replays.
 class TestWindow : public TaskWindow {
@@ -53,7 +53,7 @@ public:
 protected:
     void load() override;
     void unloadHandling() override;
-    void closeRequested() override { closeTest(); }
+    void closeRequested() override { leaveFor(Move::ToMainWindow); }
     void previewKey(QKeyEvent* event) override;
 
 private:
@@ -79,8 +79,6 @@ private:
     void orderTabStops();
     void connectControls();
     void localizeTestWindow();
-    // Close: back to the main window, taking the review window with it.
-    void closeTest();
 
     // Settings.
     void chooseSentenceCount(int item);
@@ -132,7 +130,7 @@ private:
     QMenu* m_startMenu; // mnuStart
     std::array<QAction*, startingPointCount> m_startItems; // beg
 
-    RecordSource* m_questions; // Data1: test1, read-only
+    RecordSource* m_questions; // Data1: test1 in presentation order, read-only
     RecordSource* m_failedItems; // Data2: hiba1, failed items are appended
     Phase m_phase = Phase::Ready;
     TestRun m_run;

@@ -89,17 +89,18 @@ TEST(BankCheck, StructureFaultsAreFoundWithTheirSentence)
         });
 }
 
-// 600 sentences spread evenly: every topic, level and letter in turn, the
-// special selection on every tenth of the topics filed by kulcs1 alone, order
-// keys 1, 6, 11, ... (a hundred in each sixth of the range).
+// 1200 sentences spread evenly: every topic, level and letter in turn, the
+// special selection on every fifth of the topics filed by kulcs1 alone, order
+// keys two or three apart (two hundred in each sixth of the range).
 Bank balancedBank()
 {
     Bank bank;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         const TopicEntry& topic = topicCatalogue()[i % topicCount];
+        const int orderKey = 1 + i / 200 * 500 + i % 200 * 5 / 2;
         QuestionRecord q
-            = sampleQuestion(i + 1, i % 3 + 1, topic.kulcs1, topic.kulcs2 ? topic.kulcs2 : "0", 1 + 5 * i);
-        if (!topic.kulcs2 && i % 10 == 0)
+            = sampleQuestion(i + 1, i % 3 + 1, topic.kulcs1, topic.kulcs2 ? topic.kulcs2 : "0", orderKey);
+        if (!topic.kulcs2 && i % 5 == 0)
             q.kulcs2 = "9";
         q.felelet2 = QStringList {"A", "B", "C", "D"}[i % 4];
         q.felelet1 = QStringList {q.a, q.b, q.c, q.d}[i % 4];
@@ -118,23 +119,23 @@ TEST(BankCheck, SpreadFaultsAreFound)
 {
     expectEachFaultFound(balancedBank(), spreadFaults,
         {
-            {"too few sentences", [](Bank& b) { b.resize(549); },
-                {"bank: 549 sentences; a shipped bank holds at least 550"}},
+            {"too few sentences", [](Bank& b) { b.resize(1099); },
+                {"bank: 1099 sentences; a shipped bank holds at least 1100"}},
             {"a topic short of sentences",
                 [](Bank& b) {
                     forEach(b, [](QuestionRecord& q) {
-                        if (q.kulcs1 == "1" && q.kulcs2 == "e" && *q.sorszam > 300)
+                        if (q.kulcs1 == "1" && q.kulcs2 == "e" && *q.sorszam > 860)
                             q.kulcs2 = "f";
                     });
                 },
-                {"bank: topic 5 (kulcs1 \"1\", kulcs2 \"e\") has 14 sentences, fewer than 15"}},
+                {"bank: topic 5 (kulcs1 \"1\", kulcs2 \"e\") has 39 sentences, fewer than 40"}},
             {"a level short of sentences",
                 [](Bank& b) { forEach(b, [](QuestionRecord& q) { q.szint = std::min(*q.szint, 2); }); },
                 {"bank: level 3 holds 0.0% of the sentences, less than 25.0%"}},
             {"one solution letter too often",
                 [](Bank& b) {
                     forEach(b, [](QuestionRecord& q) {
-                        if (q.felelet2 == "D" && *q.sorszam <= 200) {
+                        if (q.felelet2 == "D" && *q.sorszam <= 400) {
                             q.felelet2 = "A";
                             q.felelet1 = q.a;
                         }
@@ -144,7 +145,7 @@ TEST(BankCheck, SpreadFaultsAreFound)
                     "bank: solution D holds 16.7% of the sentences, not 20.0% to 30.0%"}},
             {"no special selection",
                 [](Bank& b) { forEach(b, [](QuestionRecord& q) { q.kulcs2.replace("9", "0"); }); },
-                {"bank: the special selection (kulcs2 \"9\") has 0 sentences, fewer than 10"}},
+                {"bank: the special selection (kulcs2 \"9\") has 0 sentences, fewer than 20"}},
         });
 }
 
@@ -158,7 +159,7 @@ TEST(BankCheck, OrderKeyFaultsAreFound)
                 [](Bank& b) {
                     forEach(b, [](QuestionRecord& q) {
                         if (*q.sorrend2 <= 500)
-                            *q.sorrend2 += 502;
+                            *q.sorrend2 += 501;
                     });
                 },
                 {"bank: order keys 1 to 500 hold 0.0% of the keys, not 11.7% to 21.7%",
@@ -170,10 +171,10 @@ TEST(BankCheck, ContentFaultsGatherEveryCheck)
 {
     Bank bank = balancedBank();
     bank[0].szint = 0;
-    bank[599].sorrend2 = bank[0].sorrend2;
+    bank[1199].sorrend2 = bank[0].sorrend2;
     EXPECT_EQ(described(contentFaults(bank)),
         QStringList({"sentence 1: level \"0\" is not 1, 2 or 3",
-            "sentence 600: order key 1 is also held by sentence 1"}));
+            "sentence 1200: order key 1 is also held by sentence 1"}));
 }
 
 // Hunspell's unknown words are traced back to the sentences they stand in;

@@ -19,7 +19,9 @@ TEST(TextTable, FindsTextsByNumber)
         {117, u"KILÉ&P"},
         {73, u"Nega&ti&on"},
         {173, u"&Tagadás"},
-        {65, u"F&lexional suffexes"},
+        {65, u"F&lexional suffixes"},
+        {66, u"&Postpositions"},
+        {106, u"Verbal format&ive suffixes"},
         {95, u"This record doesn't exist. Press \"Enter\" or click the \"Next\" button again."},
         {195,
             u"Nincs ilyen sorszámú rekord. Nyomja le újra az \"Enter\" billentyűt, vagy kattintson a "

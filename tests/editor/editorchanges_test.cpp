@@ -52,7 +52,7 @@ TEST_F(EditorChangesTest, NumbersOfDeletedSentencesComeAgainOnlyWhenTheHighestWa
     openAndStart();
     clickOn("Command7");
     clickOn("Command7"); // sentence 3
-    clickOn("Command4");
+    deleteConfirmed();
     EXPECT_EQ(numberShown(), "2") << "Delete shows the sentence before";
     EXPECT_EQ(storedNumbers(), (Numbers {1, 2, 4, 5}));
     clickOn("Command1");
@@ -60,7 +60,7 @@ TEST_F(EditorChangesTest, NumbersOfDeletedSentencesComeAgainOnlyWhenTheHighestWa
     typeInto("Text3", "Sentence 6 ...");
     clickOn("Command8"); // saves 6, the last one
     EXPECT_EQ(numberShown(), "6");
-    clickOn("Command4");
+    deleteConfirmed();
     EXPECT_EQ(numberShown(), "5");
     clickOn("Command1");
     EXPECT_EQ(numberShown(), "6") << "the highest number is free again";
@@ -70,15 +70,45 @@ TEST_F(EditorChangesTest, DeleteShowsThePreviousSentenceOrTheNextOneAtTheStart)
 {
     useQuestions({sampleQuestion(1, 1, "1", "c", 100), sampleQuestion(2, 2, "2", "x", 200)});
     openAndStart();
-    clickOn("Command4");
+    deleteConfirmed();
     EXPECT_EQ(numberShown(), "2") << "the first one deleted, the following one is current";
     EXPECT_EQ(topicShown(), topicNamed(50));
-    clickOn("Command4");
+    deleteConfirmed();
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(box("Text1")->isReadOnly()) << "no sentence is current";
     clickOn("Command4");
     clickOn("Command7");
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.questions.size(), 2) << "with no sentence current, Delete has nothing to ask";
+}
+
+// A deleted sentence cannot be brought back: Delete asks, and No (Enter's and Esc's answer) keeps it.
+TEST_F(EditorChangesTest, DeleteAsksFirstAndNoKeepsTheSentence)
+{
+    struct Question {
+        int base;
+        const char16_t* text;
+        const char16_t* safeAnswer;
+    };
+    const Question questions[] = {{englishBase, u"Delete sentence 2?", u"&No"},
+        {hungarianBase, u"Törli a mondatot (sorszám: 2)?", u"&Nem"}};
+    for (const auto& [base, question, safeAnswer] : questions) {
+        langBase = base;
+        openAndStart();
+        clickOn("Command7");
+        clickOn("Command4");
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_EQ(dialogs.questions[0].text, QString::fromUtf16(question));
+        EXPECT_EQ(dialogs.firstAnswers[0], QString::fromUtf16(safeAnswer));
+        EXPECT_EQ(
+            dialogs.questions[0].title, base == englishBase ? "Database" : QString::fromUtf8("Adatbázis"));
+        EXPECT_EQ(storedNumbers(), (Numbers {1, 2, 3, 4, 5}));
+        EXPECT_EQ(numberShown(), "2");
+        dialogs.questions.clear();
+        dialogs.firstAnswers.clear();
+        windowRegistry().destroyAll();
+        processEvents();
+    }
 }
 
 TEST_F(EditorChangesTest, DeleteRightAfterNewSavesTheNewSentenceAndRemovesIt)
@@ -87,7 +117,7 @@ TEST_F(EditorChangesTest, DeleteRightAfterNewSavesTheNewSentenceAndRemovesIt)
     clickOn("Command7");
     clickOn("Command1");
     typeInto("Text3", "Short-lived");
-    clickOn("Command4");
+    deleteConfirmed();
     EXPECT_EQ(storedNumbers(), (Numbers {1, 2, 3, 4, 5}));
     EXPECT_EQ(numberShown(), "5") << "the sentence before the saved one, the last of the table";
     clickOn("Command1");

@@ -79,7 +79,7 @@ TEST_F(EditorExplanationTest, GoesWithItsSentenceWhenTheNumberChangesOrTheSenten
     EXPECT_FALSE(stored(1));
     EXPECT_EQ(stored(9), (Explanation {"One.", "Egy."})) << "renumbered with its sentence";
 
-    clickOn("Command4"); // deletes sentence 2, now current
+    deleteConfirmed(); // sentence 2, now current
     EXPECT_FALSE(stored(2));
     clickOn("Command1"); // the highest number, 9, plus one
     EXPECT_EQ(englishShown(), "");

@@ -33,6 +33,12 @@ Window* EditorTest::openAndStart()
     return editor;
 }
 
+void EditorTest::deleteConfirmed()
+{
+    dialogs.questionAnswers.push_back(false);
+    clickOn("Command4");
+}
+
 QString EditorTest::topicNamed(int offset)
 {
     return accessKeyRichText(uiText(offset));

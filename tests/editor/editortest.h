@@ -43,6 +43,8 @@ protected:
     static QString topicNamed(int offset);
     static QString noTopic();
 
+    // Clicks Delete and answers its question with Yes.
+    void deleteConfirmed();
     // Types into a box the way a maintainer does: clicks into it, selects its text, types over it.
     void typeInto(const char* boxName, const QString& text);
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 
 namespace zv::testing {
 namespace {
@@ -19,19 +20,20 @@ TEST_F(EditorWindowTest, LoadsWithStartAloneAndItsTextsInTheWorkingLanguage)
     struct Language {
         int base;
         QString caption;
-        QStringList buttons; // Start, then after Start: First, Previous, Next, Last, New, Find first, Find
-                             // next, Delete, Close
+        // Start, then after Start: First, Previous, Next, Last, New, Find first, Find next, Delete,
+        // Close; without the access keys that a menu title has ("Topi&cs", "&Egyéb", "&Téma").
+        QStringList buttons;
         QString tasksMenu;
     };
     const Language languages[] = {
         {englishBase, "Zelvano Hungarian  ----  Database",
             {"&Start", "&First", "&Previous", "Ne&xt", "&Last", "Ne&w", "Fin&d first", "F&ind next",
-                "Del&ete", "&Close"},
+                "Del&ete", "Close"},
             "Tas&ks"},
         {hungarianBase, QString::fromUtf8("Zelvano Hungarian  ----  Adatbázis"),
-            {"St&art", QString::fromUtf8("&Első"), QString::fromUtf8("Elő&ző"),
+            {"St&art", QString::fromUtf8("Első"), QString::fromUtf8("Elő&ző"),
                 QString::fromUtf8("&Következő"), QString::fromUtf8("&Utolsó"), QString::fromUtf8("Ú&j"),
-                "Kere&s (els\u0151)", QString::fromUtf8("Ke&res (következő)"), QString::fromUtf8("&Töröl"),
+                "Kere&s (els\u0151)", QString::fromUtf8("Ke&res (következő)"), QString::fromUtf8("Töröl"),
                 QString::fromUtf8("&Bezár")},
             QString::fromUtf8("Üzemmó&d")},
     };
@@ -56,6 +58,31 @@ TEST_F(EditorWindowTest, LoadsWithStartAloneAndItsTextsInTheWorkingLanguage)
         windowRegistry().destroyAll();
         processEvents();
     }
+}
+
+// "&Töröl" (Delete) and "&Első" (First) share their keys with the menus "&Téma" and "&Egyéb": the menu
+// titles win, at every press, so that Alt+T and Enter can no longer delete a sentence.
+TEST_F(EditorWindowTest, AnAccessKeyThatAMenuTitleHasOpensTheMenuAtEveryPress)
+{
+    langBase = hungarianBase;
+    openAndStart()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windowUnderTest()));
+    clickOn("Command7");
+    button("Command7")->setFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_T, "mnutopic"}, {Qt::Key_E, "mnuOptions"}};
+    for (const auto& [key, menu] : keys) {
+        for (int press = 1; press <= 2; ++press) {
+            EXPECT_EQ(menuOpenedByAccessKey(windowUnderTest(), key), menu) << "press " << press;
+            closeMenus(windowUnderTest());
+            EXPECT_EQ(focusName(), "Command7");
+        }
+        menuOpenedByAccessKey(windowUnderTest(), key);
+        pressEnterWhereTheKeyboardIs(windowUnderTest());
+        closeMenus(windowUnderTest());
+        EXPECT_EQ(storedNumbers(), (std::vector<int> {1, 2, 3, 4, 5})) << menu << " and Enter deleted";
+        EXPECT_EQ(numberShown(), "2") << menu << " and Enter moved to the first sentence";
+    }
+    EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
 TEST_F(EditorWindowTest, StartShowsTheFirstSentenceInItsBoxesAndHidesItselfForGood)
@@ -116,7 +143,6 @@ TEST_F(EditorWindowTest, EveryWayOutShowsItsWindowAndUnloadsTheEditor)
             const bool closeButton = qstrcmp(control, "Command2") == 0;
             if (closeButton && !started)
                 continue; // Start shows Close
-            windowRegistry().show(windows::hibatst);
             if (started)
                 openAndStart();
             else
@@ -129,8 +155,6 @@ TEST_F(EditorWindowTest, EveryWayOutShowsItsWindowAndUnloadsTheEditor)
             EXPECT_EQ(window(windows::form1), nullptr) << control;
             ASSERT_NE(window(target), nullptr) << control;
             EXPECT_TRUE(window(target)->isVisible()) << control;
-            EXPECT_EQ(window(windows::hibatst)->isVisible(), target != windows::sptest)
-                << control << ": only a move into the test window hides the review";
             windowRegistry().destroyAll();
             processEvents();
         }

@@ -181,12 +181,13 @@ TEST_F(PracticeAnswersTest, EachOperationClearsItsShareOfTheAnswerDisplay)
         {"Previous", clicking("Command7"), false, true, true, true, true},
         {"Next in the selection", clicking("Command8"), false, true, true, true, true},
         {"Last", clicking("Command9"), false, true, true, true, true},
-        {"level", choosing("mnuNivelItem(1)"), true, false, true, true, false},
-        {"topic", choosing("mnuTopicItem(0)"), true, false, true, true, false},
-        {"topic without sentences", choosing("mnuTopicItem(19)"), true, false, true, true, true},
-        {"starting point", choosing("beg(0)"), false, false, false, false, false},
-        {"special selection", [this] { QTest::mouseClick(label("Label28"), Qt::LeftButton); }, false, false,
-            false, false, false},
+        // A new selection shows a sentence not yet answered: nothing of the last answer stays.
+        {"level", choosing("mnuNivelItem(1)"), true, true, true, true, true},
+        {"topic", choosing("mnuTopicItem(0)"), true, true, true, true, true},
+        {"topic without sentences", choosing("mnuTopicItem(19)"), true, true, true, true, true},
+        {"starting point", choosing("beg(0)"), true, true, true, true, true},
+        {"special selection", [this] { QTest::mouseClick(label("Label28"), Qt::LeftButton); }, true, true,
+            true, true, true},
     };
     for (const Case& c : cases)
         for (const char answer : {'b', 'a'}) {

@@ -2,7 +2,6 @@
 
 #include "data/runvalues.h"
 
-#include <QApplication>
 #include <QTest>
 
 using namespace zv;
@@ -90,13 +89,19 @@ TEST_F(PracticeFocusTest, TabFollowsTheReadingOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
     // The answer panel is one stop, as option groups are; the arrow keys move inside it.
     child<QWidget>(practice(), "Option3D2")->setFocus(Qt::TabFocusReason);
-    QStringList order {focusName()};
-    for (int i = 0; i < 8; ++i) {
-        pressKey(practice(), Qt::Key_Tab);
-        order << focusName();
-    }
-    EXPECT_EQ(order.join(' '),
-        "Option3D2 Command2 Command1 Command5 Command7 Command8 Command9 Command6 Option3D2");
+    // "Level:" (Label28) and the record-number hint (Label24) act too.
+    EXPECT_EQ(tabCycle(practice()).join(' '),
+        "Option3D2 Command2 Command1 Label24 Command5 Command7 Command8 Command9 Command6 Label28");
+}
+
+// Enter on the hint shows the record number; the hint is gone, and Enter moves on again.
+TEST_F(PracticeFocusTest, EnterOnTheRecordNumberHintShowsTheNumberAndLeavesTheFocusOnNext)
+{
+    startIn(modes[0]);
+    child<QWidget>(practice(), "Label24")->setFocus(Qt::TabFocusReason);
+    pressKey(practice(), Qt::Key_Return);
+    EXPECT_TRUE(visible("Label26"));
+    expectFocusOnNext("Command2", "the hint");
 }
 
 TEST_F(PracticeFocusTest, TheFocusedNextShowsItsFrame)
@@ -111,24 +116,23 @@ TEST_F(PracticeFocusTest, TheFocusedNextShowsItsFrame)
     EXPECT_NE(next->grab().toImage(), framed) << "the focus frame is not drawn";
 }
 
-// "&Bezár" (Close) and the menu "&Beállítások" share B: a press of Alt+B focuses Close
-// (Qt opens the menu at the other press of the cycle) without pressing it; Enter then does.
-TEST_F(PracticeFocusTest, AClashingAccessKeyFocusesItsButtonVisiblyAndEnterPressesIt)
+// "&Bezár" (Close) and the menu "&Beállítások" share B: the menu title wins, at every press,
+// and Close shows no key of its own.
+TEST_F(PracticeFocusTest, AnAccessKeyThatAMenuTitleHasOpensTheMenuAtEveryPress)
 {
     langBase = hungarianBase;
     startIn(modes[0]);
     practice()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
-    for (int press = 0; press < 3 && focusName() != "Command6"; ++press) {
-        QTest::keyClick(practice()->focusWidget(), Qt::Key_B, Qt::AltModifier);
-        if (QWidget* menu = QApplication::activePopupWidget())
-            QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(button("Command6")->text(), QString::fromUtf8("Bezár"));
+    for (int press = 1; press <= 3; ++press) {
+        EXPECT_EQ(menuOpenedByAccessKey(practice(), Qt::Key_B), "mnuSettings") << "press " << press;
+        closeMenus(practice());
+        EXPECT_EQ(focusName(), "Command2") << "press " << press;
     }
-    ASSERT_EQ(focusName(), "Command6");
-    EXPECT_TRUE(practice()->testAttribute(Qt::WA_KeyboardFocusChange));
-    ASSERT_EQ(window(windows::spgyak), practice()) << "the clashing key pressed Close at once";
 
-    pressKey(practice(), Qt::Key_Return);
-    EXPECT_EQ(window(windows::spgyak), nullptr);
-    EXPECT_NE(window(windows::mainform), nullptr);
+    menuOpenedByAccessKey(practice(), Qt::Key_B);
+    pressEnterWhereTheKeyboardIs(practice());
+    ASSERT_NE(window(windows::spgyak), nullptr) << "Alt+B and Enter pressed Close";
+    closeMenus(practice());
 }

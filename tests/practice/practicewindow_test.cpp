@@ -104,10 +104,6 @@ TEST_F(PracticeWindowTest, EveryWayOutLeadsOnAndAReopenedWindowStartsAfresh)
         EXPECT_EQ(practice(), nullptr);
         ASSERT_NE(window(c.next), nullptr);
         EXPECT_TRUE(window(c.next)->isVisible());
-        if (QString(c.next) == windows::sptest) {
-            ASSERT_NE(window(windows::hibatst), nullptr);
-            EXPECT_FALSE(window(windows::hibatst)->isVisible());
-        }
 
         open();
         EXPECT_EQ(visibleControls(), QStringList({"Command3", "Command6"}));

@@ -32,9 +32,9 @@ QStringList cellsOf(const QTableWidget* table)
 
 } // namespace
 
-// Sentences 1, 2 and 5 of topic 1 ("Verbs") at level 1, 3 of topic 12 ("Postposiions", as the text table
-// spells it) at level 2. Sentence 1 is mastered (box 4), 2 was answered wrongly yesterday and is due, 3 is in
-// box 2 and not due, 5 was never answered; two tests were taken.
+// Sentences 1, 2 and 5 of topic 1 ("Verbs") at level 1, 3 of topic 12 ("Postpositions") at level 2.
+// Sentence 1 is mastered (box 4), 2 was answered wrongly yesterday and is due, 3 is in box 2 and not
+// due, 5 was never answered; two tests were taken.
 class ProgressWindowTest : public WindowTest {
 protected:
     ProgressWindowTest()
@@ -63,7 +63,8 @@ TEST_F(ProgressWindowTest, ShowsTheFiguresOfEachTopicAndLevelAndTheTestsNewestFi
 {
     Window* progress = open();
     EXPECT_EQ(progress->windowTitle(), "Zelvano Hungarian  ----  Progress");
-    EXPECT_EQ(cellsOf(table("topicTable")), (QStringList {"Verbs|1|3|2|1|75%", "Postposiions|2|1|1|0|100%"}));
+    EXPECT_EQ(
+        cellsOf(table("topicTable")), (QStringList {"Verbs|1|3|2|1|75%", "Postpositions|2|1|1|0|100%"}));
     EXPECT_EQ(cellsOf(table("testTable")),
         (QStringList {
             progressNow.addDays(-2).toLocalTime().toString("yyyy-MM-dd HH:mm") + "|in order|3|1|33%",
@@ -181,7 +182,7 @@ TEST_F(ProgressWindowTest, ForgetsTheRecordOnlyWhenTheLearnerSaysSo)
     dialogs.questionAnswers.push_back(false); // Forget
     clickOn("forgetButton");
     EXPECT_EQ(table("testTable")->rowCount(), 0);
-    EXPECT_EQ(cellsOf(table("topicTable")), (QStringList {"Verbs|1|3|0|0|–", "Postposiions|2|1|0|0|–"}));
+    EXPECT_EQ(cellsOf(table("topicTable")), (QStringList {"Verbs|1|3|0|0|–", "Postpositions|2|1|0|0|–"}));
     EXPECT_FALSE(button("dueButton")->isEnabled());
     EXPECT_TRUE(LearnerRecord(openConnection(file->path())).boxes().empty());
 }

@@ -1,4 +1,6 @@
+#include "data/database.h"
 #include "data/runvalues.h"
+#include "data/startingpoints.h"
 #include "data/texttable.h"
 #include "shell/appearance.h"
 #include "support/windowtest.h"
@@ -109,6 +111,11 @@ TEST_F(AboutWindowTest, ThePictureBesideTheInvitationShowsTheFixedHungarianInfor
         EXPECT_EQ(message.text.count('\r'), 3);
         EXPECT_TRUE(lines[0].startsWith(QString::fromUtf16(u"Ez a program egy készülő magyar nyelvi")));
         EXPECT_TRUE(lines[0].contains("example.org")) << "where to download it";
+        // How this program is installed and where its data file is, not another program's.
+        EXPECT_FALSE(lines[0].contains("Windows"));
+        EXPECT_FALSE(lines[0].contains("lemez")) << "no disks";
+        EXPECT_TRUE(lines[0].contains("Debian"));
+        EXPECT_TRUE(lines[0].contains("~/.local/share/zelvano/zv_data.mdb"));
         const std::pair<int, const char*> contacts[]
             = {{6, "Zelvano Hungarian projekt"}, {14, "Budapest"}, {15, "@example.org"}};
         for (int i = 0; i < 3; ++i) {
@@ -170,6 +177,20 @@ TEST_F(HowToWindowTest, ShowsTheHungarianHelpTextsBesideAUsableMainWindow)
         EXPECT_EQ(window(windows::form3), nullptr);
         windowRegistry().unload(windows::mainform);
     }
+}
+
+// The blocks are those the starting points begin, with the sentences of the bank the program ships.
+TEST_F(HowToWindowTest, CountsTheBlocksOfTheShippedBank)
+{
+    triggerMenu(openMainWindow(), "mnuhow");
+    const QString text = child<QLabel>(window(windows::form3), "Label1")->text();
+    const QRegularExpressionMatch blocks
+        = QRegularExpression(QString::fromUtf16(u"anyag (\\d+), átlagosan (\\d+) mondatos blokkra"))
+              .match(text);
+    ASSERT_TRUE(blocks.hasMatch()) << text.toStdString();
+    const int sentences = Database::open(ZV_SHIPPED_DATA_FILE).openSnapshot("test1").recordCount();
+    EXPECT_EQ(blocks.captured(1).toInt(), startingPointCount);
+    EXPECT_EQ(blocks.captured(2).toInt(), qRound(double(sentences) / startingPointCount));
 }
 
 TEST_F(HowToWindowTest, ACloseRequestDoesWhatItsOkDoes)

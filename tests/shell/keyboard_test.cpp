@@ -2,6 +2,9 @@
 #include "shell/aboutwindow.h"
 #include "support/windowtest.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,6 +96,104 @@ TEST_F(ShellKeyboard, TheSplashHasNoOkForEnterOrEsc)
         QTest::keyClick(splash, key);
     EXPECT_EQ(window(windows::sobre), splash);
     EXPECT_EQ(window(windows::mainform), nullptr);
+}
+
+// The first focus of every window shows its frame: it is where Enter goes.
+TEST_F(ShellKeyboard, EveryWindowShowsItsFocusFromTheMomentItOpens)
+{
+    const auto showing = [](const char* name) { return [name] { windowRegistry().show(name); }; };
+    const FocusedButton firstFocus[] = {
+        {windows::lang, "Command1", showing(windows::lang)},
+        {windows::mainform, "practice", openMainWindow},
+        {windows::form3, "Command1", showing(windows::form3)},
+        {windows::sobre, "Command1", openAboutBox},
+        {windows::spgyak, "Command3", showing(windows::spgyak)},
+        {windows::sptest, "Command3", showing(windows::sptest)},
+        {windows::hibatst, "Command1", showing(windows::hibatst)},
+        {windows::form1, "Command10", showing(windows::form1)},
+        {windows::progress, "closeButton", showing(windows::progress)},
+    };
+    for (const FocusedButton& target : firstFocus) {
+        SCOPED_TRACE(target.window);
+        target.open();
+        Window* shown = window(target.window);
+        ASSERT_NE(shown, nullptr);
+        shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        ASSERT_NE(shown->focusWidget(), nullptr);
+        EXPECT_EQ(shown->focusWidget()->objectName(), target.button);
+        EXPECT_TRUE(shown->testAttribute(Qt::WA_KeyboardFocusChange)) << "the style's faint outline only";
+        reset();
+    }
+}
+
+// Every control of the shell windows that acts is a stop of Tab: the reshuffle text and the
+// about window's picture too.
+TEST_F(ShellKeyboard, TabReachesEveryControlThatActs)
+{
+    const std::pair<const char*, std::function<void()>> windowsAndWays[] = {
+        {windows::lang, [] { windowRegistry().show(windows::lang); }},
+        {windows::mainform, openMainWindow},
+        {windows::sobre, openAboutBox},
+        {windows::form3, [] { windowRegistry().show(windows::form3); }},
+    };
+    const char* cycles[] = {"Command1 Command6", "practice ok Exi change", "Command1 Image2", "Command1"};
+    for (std::size_t i = 0; i < std::size(cycles); ++i) {
+        const auto& [name, open] = windowsAndWays[i];
+        SCOPED_TRACE(name);
+        open();
+        Window* shown = window(name);
+        shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        EXPECT_EQ(tabCycle(shown).join(' '), cycles[i]);
+        reset();
+    }
+}
+
+TEST_F(ShellKeyboard, EnterOrSpaceOnTheReshuffleTextAndThePictureActs)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        openAboutBox();
+        child<QWidget>(window(windows::sobre), "Image2")->setFocus(Qt::TabFocusReason);
+        pressKey(window(windows::sobre), key);
+        EXPECT_EQ(dialogs.messages.size(), 1) << "the information message";
+        dialogs.messages.clear();
+
+        Window* main = window(windows::mainform);
+        child<QWidget>(main, "change")->setFocus(Qt::TabFocusReason);
+        pressKey(main, key);
+        EXPECT_EQ(child<QLabel>(main, "change")->text(), "The order of the sentences has been changed.");
+        reset();
+    }
+}
+
+// A key that a menu title and a control share opens the menu at every press: no control of any
+// window, in either language, keeps such a key.
+TEST_F(ShellKeyboard, NoControlKeepsAnAccessKeyOfAMenuTitle)
+{
+    for (int base : {englishBase, hungarianBase})
+        for (const char* name : {windows::lang, windows::mainform, windows::spgyak, windows::sptest,
+                 windows::hibatst, windows::form1, windows::progress}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(base));
+            langBase = base;
+            Window* shown = windowRegistry().show(name);
+            QStringList menuKeys;
+            for (const QMenuBar* bar : shown->findChildren<QMenuBar*>())
+                for (const QAction* title : bar->actions())
+                    menuKeys << QKeySequence::mnemonic(title->text()).toString();
+            QStringList captions;
+            for (const QAbstractButton* control : shown->findChildren<QAbstractButton*>())
+                captions << control->text();
+            for (const QLabel* caption : shown->findChildren<QLabel*>())
+                if (caption->buddy())
+                    captions << caption->text();
+            for (const QString& caption : captions) {
+                const QString key = QKeySequence::mnemonic(caption).toString();
+                EXPECT_TRUE(key.isEmpty() || !menuKeys.contains(key))
+                    << caption.toStdString() << " keeps " << key.toStdString();
+            }
+            reset();
+        }
 }
 
 TEST_F(ShellKeyboard, TheAboutBoxPutsTheFocusOnItsOkWithTheFocusFrame)

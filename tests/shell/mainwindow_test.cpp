@@ -6,8 +6,12 @@
 #include "support/windowtest.h"
 
 #include <QFile>
+#include <QFontDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -137,6 +141,62 @@ TEST_F(MainWindowTest, EnterPressesOkUnlessAnotherButtonHasTheFocus)
     pressKey(main, Qt::Key_Return);
     EXPECT_EQ(window(windows::mainform), nullptr);
     EXPECT_EQ(window(windows::spgyak), nullptr) << "Enter on EXIT ends the program";
+}
+
+// Enter where the keyboard is after each action: on a task option it means OK.
+TEST_F(MainWindowTest, EnterOnATaskOptionPressesOk)
+{
+    const std::pair<const char*, const char*> cases[]
+        = {{"practice", windows::spgyak}, {"test", windows::sptest}};
+    for (const auto& [option, task] : cases) {
+        SCOPED_TRACE(option);
+        Window* main = openMainWindow();
+        selectOption(child<QRadioButton>(main, option));
+        ASSERT_EQ(main->focusWidget(), child<QRadioButton>(main, option));
+        pressKey(main, Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(window(windows::mainform), nullptr);
+        EXPECT_NE(window(task), nullptr);
+        windowRegistry().destroyAll();
+        processEvents();
+    }
+}
+
+// The button texts of Qt's standard boxes, as a box of that kind shows them now.
+QStringList standardButtonTexts()
+{
+    QInputDialog input;
+    input.show();
+    QMessageBox question(QMessageBox::Question, "?", "?", QMessageBox::Yes | QMessageBox::No);
+    question.show();
+    QFontDialog font;
+    QStringList texts {font.windowTitle()};
+    for (const QWidget* box : std::initializer_list<const QWidget*> {&input, &question})
+        for (const QPushButton* button : box->findChildren<QPushButton*>())
+            texts << button->text();
+    return texts;
+}
+
+// Qt's own boxes (the input box's Cancel, the font chooser, every standard button) speak the
+// working language from the moment it is chosen, at start and in the Help menu.
+TEST_F(MainWindowTest, QtsOwnBoxesSpeakTheWorkingLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_hu.qm"))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n, which ./scripts/run installs) are missing";
+    const QStringList english {"Select Font", "OK", "Cancel", "&Yes", "&No"};
+    const QStringList hungarian
+        = QString::fromUtf8("Betűkészlet kiválasztása|OK|Mégse|&Igen|&Nem").split('|');
+
+    click(windowRegistry().show(windows::lang), "Command6");
+    EXPECT_EQ(standardButtonTexts(), hungarian) << "Magyar in the language window";
+    windowRegistry().destroyAll();
+    processEvents();
+
+    Window* main = openMainWindow();
+    triggerMenu(main, "worklang(0)");
+    EXPECT_EQ(standardButtonTexts(), english);
+    triggerMenu(main, "worklang(1)");
+    EXPECT_EQ(standardButtonTexts(), hungarian);
 }
 
 TEST_F(MainWindowTest, ATaskThatReturnsFindsAFreshMainWindow)

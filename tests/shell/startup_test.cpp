@@ -1,11 +1,17 @@
 #include "data/paths.h"
 #include "data/runvalues.h"
+#include "shell/appearance.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace zv::testing {
 namespace {
@@ -102,16 +108,78 @@ TEST_F(ShellWindows, AllButTheBackdropAreAlwaysOnTopAndNoneHasAControlBox)
     EXPECT_TRUE(window(windows::hatter)->windowState().testFlag(Qt::WindowMaximized));
 }
 
-TEST_F(ShellWindows, TheLanguageWindowAndTheBackdropStayWhenTheWindowManagerAsksThemToClose)
+// Every menu bar has the colours of its window, and its text reads on it (at least 4.5:1).
+TEST_F(ShellWindows, EveryMenuBarTakesItsWindowsColoursAndReads)
 {
-    Window* lang = windowRegistry().show(windows::lang);
+    splashDone = 1;
+    for (const char* name :
+        {windows::mainform, windows::spgyak, windows::sptest, windows::form1, windows::progress}) {
+        SCOPED_TRACE(name);
+        Window* shown = windowRegistry().show(name);
+        const QMenuBar* bar = shown->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QPalette colours = bar->palette();
+        EXPECT_EQ(colours.color(QPalette::Window), shown->palette().color(QPalette::Window));
+        for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText})
+            EXPECT_GE(contrastRatio(colours.color(text), colours.color(QPalette::Window)), 4.5) << text;
+    }
+}
+
+// The program is one to the window system: each window is transient for the backdrop, which
+// keeps it above the backdrop and minimizes and restores them together.
+TEST_F(ShellWindows, EveryWindowIsTransientForTheBackdrop)
+{
+    splashDone = 1;
+    windowRegistry().show(windows::lang);
+    const QWindow* backdrop = window(windows::hatter)->windowHandle();
+    ASSERT_NE(backdrop, nullptr);
+    for (const char* name : {windows::lang, windows::mainform, windows::form3, windows::sobre,
+             windows::spgyak, windows::sptest, windows::hibatst, windows::form1, windows::progress}) {
+        SCOPED_TRACE(name);
+        const QWindow* shown = windowRegistry().show(name)->windowHandle();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->transientParent(), backdrop);
+    }
+}
+
+// A click on the backdrop activates it; it hands the keyboard straight back.
+TEST_F(ShellWindows, TheBackdropLeavesTheKeyboardWithTheProgramsWindow)
+{
+    splashDone = 1;
+    windowRegistry().show(windows::lang);
+    Window* main = windowRegistry().show(windows::mainform);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    window(windows::hatter)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 1000))
+        << "the keyboard stayed with the backdrop";
+}
+
+TEST_F(ShellWindows, TheBackdropStaysWhenTheWindowManagerAsksItToClose)
+{
+    windowRegistry().show(windows::lang);
     Window* backdrop = window(windows::hatter);
-    lang->close();
     backdrop->close();
     processEvents();
-    EXPECT_EQ(window(windows::lang), lang);
-    EXPECT_TRUE(lang->isVisible()) << "the learner still has to choose a language";
     EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_NE(window(windows::lang), nullptr);
+}
+
+// Before a language is chosen, Esc and the title bar's close end the program, as EXIT does later.
+TEST_F(ShellWindows, TheLanguageWindowCanBeLeftByEscOrItsClose)
+{
+    const std::pair<const char*, std::function<void(Window*)>> ways[]
+        = {{"Esc", [](Window* lang) { QTest::keyClick(lang->focusWidget(), Qt::Key_Escape); }},
+            {"close", [](Window* lang) { lang->close(); }}};
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Window* lang = windowRegistry().show(windows::lang);
+        child<QPushButton>(lang, "Command1")->setFocus();
+        leave(lang);
+        processEvents();
+        EXPECT_EQ(window(windows::lang), nullptr);
+        EXPECT_EQ(window(windows::hatter), nullptr);
+        EXPECT_EQ(window(windows::sobre), nullptr) << "no language was chosen";
+    }
 }
 
 } // namespace

@@ -86,16 +86,18 @@ protected:
 // moves that those tests do not reach.
 TEST_F(WindowFlowTest, EachMoveShowsHidesAndUnloadsInItsOrder)
 {
+    // However the test window is left, the review goes with it.
     const FlowCase cases[] = {
-        {windows::spgyak, Move::ToTest, {windows::hibatst},
-            "Hibatst hidden, Sptest load, Sptest shown, Spgyak unload"},
-        {windows::form1, Move::ToTest, {}, "Hibatst load, Sptest load, Sptest shown, Form1 unload"},
-        {windows::mainform, Move::ToTest, {windows::hibatst}, "Sptest load, Sptest shown, Mainform unload"},
-        {windows::sptest, Move::ToEditor, {windows::hibatst}, "Form1 load, Form1 shown, Sptest unload"},
+        {windows::spgyak, Move::ToTest, {}, "Sptest load, Sptest shown, Spgyak unload"},
+        {windows::form1, Move::ToTest, {}, "Sptest load, Sptest shown, Form1 unload"},
+        {windows::mainform, Move::ToTest, {}, "Sptest load, Sptest shown, Mainform unload"},
+        {windows::sptest, Move::ToEditor, {windows::hibatst},
+            "Form1 load, Form1 shown, Hibatst unload, Sptest unload"},
+        {windows::sptest, Move::ToPractice, {windows::hibatst},
+            "Spgyak load, Spgyak shown, Hibatst unload, Sptest unload"},
         {windows::sptest, Move::ToMainWindow, {windows::hibatst},
-            "Mainform load, Mainform shown, Sptest unload"},
-        {windows::sptest, Move::CloseTest, {windows::hibatst},
             "Mainform load, Mainform shown, Hibatst unload, Sptest unload"},
+        {windows::sptest, Move::ToMainWindow, {}, "Mainform load, Mainform shown, Sptest unload"},
         {windows::sobre, Move::CloseSplash, {}, "Mainform load, Mainform shown, sobre unload"},
     };
     for (const FlowCase& c : cases) {

@@ -35,9 +35,11 @@ public:
         inputDefaults.append(defaultText);
         return take(inputAnswers);
     }
-    bool ask(QWidget*, const QString& text, const QString& title, const QString&, const QString&) override
+    bool ask(QWidget*, const QString& text, const QString& title, const QString& firstAnswer,
+        const QString&) override
     {
         questions.append({text, title, MessageIcon::Exclamation});
+        firstAnswers.append(firstAnswer);
         return take(questionAnswers).value_or(true);
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return take(fontAnswers); }
@@ -51,6 +53,7 @@ public:
     QStringList inputDefaults;
     std::deque<std::optional<QString>> inputAnswers;
     QList<Message> questions;
+    QStringList firstAnswers; // of each question: the answer of Enter and Esc
     std::deque<std::optional<bool>> questionAnswers; // true: the first answer
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::optional<QString>> saveAnswers;

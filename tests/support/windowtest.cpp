@@ -3,8 +3,10 @@
 #include "app/application.h"
 #include "data/paths.h"
 #include "data/runvalues.h"
+#include "shell/workinglanguage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QTest>
@@ -25,6 +27,8 @@ WindowTest::~WindowTest()
 {
     windowRegistry().destroyAll();
     processEvents();
+    // Qt's own texts back to English too.
+    setWorkingLanguage(englishBase);
     resetRunValues();
     setAppDirForTesting({});
 }
@@ -70,6 +74,22 @@ QString WindowTest::focusName() const
 {
     QWidget* focused = windowUnderTest()->focusWidget();
     return focused ? focused->objectName() : QString();
+}
+
+QStringList WindowTest::tabCycle(QWidget* window)
+{
+    QWidget* first = window->focusWidget();
+    QStringList names;
+    if (!first)
+        return names;
+    for (QWidget* focused = first; names.size() < 50;) {
+        names << focused->objectName();
+        pressKey(window, Qt::Key_Tab);
+        focused = window->focusWidget();
+        if (!focused || focused == first)
+            break;
+    }
+    return names;
 }
 
 QStringList WindowTest::messageTexts() const
@@ -120,6 +140,30 @@ void WindowTest::pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mo
 {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key, modifiers);
+}
+
+QString WindowTest::menuOpenedByAccessKey(QWidget* window, Qt::Key key)
+{
+    pressKey(window, key, Qt::AltModifier);
+    const QWidget* menu = QApplication::activePopupWidget();
+    return menu ? menu->objectName() : QString();
+}
+
+void WindowTest::pressEnterWhereTheKeyboardIs(QWidget* window)
+{
+    if (QWidget* menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Return);
+    else
+        pressKey(window, Qt::Key_Return);
+}
+
+void WindowTest::closeMenus(QWidget* window)
+{
+    while (QWidget* menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    // The menu bar keeps the keyboard until one more Esc.
+    if (auto* bar = qobject_cast<QMenuBar*>(window->focusWidget()))
+        QTest::keyClick(bar, Qt::Key_Escape);
 }
 
 void WindowTest::processEvents()

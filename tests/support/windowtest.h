@@ -59,6 +59,9 @@ protected:
     // The design names of the items with a check mark: in one menu, or (no name) in the whole window.
     QStringList tickedItems(const char* menuName = nullptr) const;
     QString focusName() const;
+    // The design names of the controls that Tab reaches in turn, from the focused one until the
+    // focus comes back to it.
+    static QStringList tabCycle(QWidget* window);
     QStringList messageTexts() const;
 
     // A learner's actions on the window under test.
@@ -75,6 +78,12 @@ protected:
     static void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Lets the window's timer of that design name tick now instead of waiting for it (it must be running).
     static void fireTimer(QWidget* window, const char* timerName);
+    // Presses Alt and `key` where the keyboard is; the design name of the menu that opened, if one did.
+    static QString menuOpenedByAccessKey(QWidget* window, Qt::Key key);
+    // Presses Enter in the open menu, or else at the window's focused control.
+    static void pressEnterWhereTheKeyboardIs(QWidget* window);
+    // Closes every open menu of the window, as Esc does, and gives the keyboard back to its control.
+    static void closeMenus(QWidget* window);
     // Lets queued events (deferred deletes, timers due) run.
     static void processEvents();
 

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace zv;
 using namespace zv::testing;
 
@@ -122,8 +124,8 @@ TEST_F(ReviewWindowTest, APassShowsEachFailedItemWithItsPositionAndEndsWithAMess
     EXPECT_EQ(label("Label16")->text(), "d1");
     EXPECT_EQ(label("Label21")->text(), "Your guess was:");
     EXPECT_EQ(label("Label23")->text(), "A");
-    EXPECT_EQ(focusName(), "Command2");
-    EXPECT_TRUE(button("Command2")->isDefault());
+    EXPECT_EQ(focusName(), "Command4");
+    EXPECT_TRUE(button("Command4")->isDefault());
     EXPECT_EQ(visibleControls(),
         QStringList({"Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
             "Frame3D1", "Label1", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label2",
@@ -147,7 +149,8 @@ TEST_F(ReviewWindowTest, APassShowsEachFailedItemWithItsPositionAndEndsWithAMess
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(button("Command1")->text(), "Re&start");
     EXPECT_EQ(visibleControls(), readyState) << "no position of a row past the last one";
-    EXPECT_FALSE(button("Command2")->isDefault());
+    EXPECT_FALSE(button("Command4")->isDefault());
+    EXPECT_EQ(focusName(), "Command1") << "Enter begins the next pass";
     EXPECT_EQ(rowsOfHiba1(), allRows) << "a pass deletes nothing";
 
     clickOn("Command1");
@@ -206,7 +209,7 @@ TEST_F(ReviewWindowTest, BrowsingKeepsTheSolutionAndStopsAtBothEnds)
     EXPECT_TRUE(visible("Label20"));
     EXPECT_EQ(label("Label19")->text(), "B");
     EXPECT_EQ(label("Label20")->text(), "solution 1");
-    EXPECT_EQ(focusName(), "Command2");
+    EXPECT_EQ(focusName(), "Command4");
 
     // Previous on the first failed item does nothing at all: the verdict stays too.
     clickOn("Option3D1");
@@ -240,17 +243,78 @@ TEST_F(ReviewWindowTest, BrowsingKeepsTheSolutionAndStopsAtBothEnds)
     clickOn("Command5");
     EXPECT_EQ(position(), "2/3");
 
-    // Enter from the answer panel presses the default button, First.
-    clickOn("Option3D3");
+    // Enter from the answer panel presses the default button, Next: it counts on from the row
+    // browsed to and hides the solution.
+    option("Option3D3")->setFocus();
     pressKey(windowUnderTest(), Qt::Key_Return);
-    EXPECT_EQ(position(), "1/3");
-
-    // Next counts on from the row browsed to and hides the solution.
-    clickOn("Command4");
-    EXPECT_EQ(position(), "2/3");
+    EXPECT_EQ(position(), "3/3");
     EXPECT_EQ(label("Label22")->text(), "2");
     EXPECT_FALSE(visible("Label19"));
     EXPECT_FALSE(visible("Label20"));
+}
+
+// Whatever the learner did last, the keyboard is on Next, and Enter moves on to the next item.
+TEST_F(ReviewWindowTest, EnterAfterEachActionMovesOnToTheNextItem)
+{
+    struct Case {
+        const char* action;
+        std::function<void()> run;
+        const char* positionAfterEnter;
+    };
+    const auto clicking = [this](const char* name) { return [this, name] { clickOn(name); }; };
+    const Case cases[] = {
+        {"Start", [] {}, "2/3"},
+        {"a right answer", [this] { type('b'); }, "2/3"},
+        {"a wrong answer", [this] { clickOn("Option3D1"); }, "2/3"},
+        {"Solution", clicking("Command8"), "2/3"},
+        {"Ne&xt", clicking("Command5"), "3/3"},
+        {"Last then First",
+            [this] {
+                clickOn("Command7");
+                clickOn("Command2");
+            },
+            "2/3"},
+        {"Last then Previous",
+            [this] {
+                clickOn("Command7");
+                clickOn("Command3");
+            },
+            "3/3"},
+        {"Next", clicking("Command4"), "3/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        windowRegistry().destroyAll();
+        processEvents();
+        openFromTestWindow();
+        clickOn("Command1");
+        c.run();
+        EXPECT_EQ(focusName(), "Command4");
+        EXPECT_TRUE(windowUnderTest()->testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+        pressKey(windowUnderTest(), Qt::Key_Return);
+        EXPECT_EQ(position(), c.positionAfterEnter);
+    }
+
+    // After the last item Enter ends the pass, and the next Enter begins a new one.
+    pressKey(windowUnderTest(), Qt::Key_Return);
+    EXPECT_EQ(messageTexts().last(), "You have reached the last item.");
+    EXPECT_EQ(focusName(), "Command1");
+    pressKey(windowUnderTest(), Qt::Key_Return);
+    EXPECT_EQ(position(), "1/3");
+}
+
+TEST_F(ReviewWindowTest, TabReachesTheAnswerBeforeClose)
+{
+    windowRegistry().show(windows::hibatst)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windowUnderTest()));
+    clickOn("Command1");
+    button("Command7")->setFocus(Qt::TabFocusReason);
+    QStringList order {focusName()};
+    for (int i = 0; i < 4; ++i) {
+        pressKey(windowUnderTest(), Qt::Key_Tab);
+        order << focusName();
+    }
+    EXPECT_EQ(order.join(' '), "Command7 Option3D1 Command4 Command8 Command6");
 }
 
 TEST_F(ReviewWindowTest, StartCountsTheItemsRecordedSinceTheWindowOpened)
@@ -342,21 +406,6 @@ TEST_F(ReviewWindowTest, CloseDeletesOnlyTheFailedItemsItRead)
     EXPECT_EQ(rowsOfHiba1(), QStringList({"", "Failed 5 ..."}));
 }
 
-TEST_F(ReviewWindowTest, CloseCreatesTheTestWindowHiddenWhenItIsGone)
-{
-    openFromTestWindow();
-    windowRegistry().unload(windows::sptest);
-    processEvents();
-
-    clickOn("Command6");
-    processEvents();
-    Window* test = window(windows::sptest);
-    ASSERT_NE(test, nullptr);
-    EXPECT_FALSE(test->isVisible());
-    EXPECT_TRUE(isTopmost(test));
-    EXPECT_EQ(rowsOfHiba1(), QStringList {""});
-}
-
 // Without Start the review has read nothing: it deletes every failed item the table holds,
 // also one that another program added after the window opened.
 TEST_F(ReviewWindowTest, AnUnloadByAnotherWindowDeletesTheFailedItemsEvenWithoutStart)
@@ -423,7 +472,7 @@ TEST_F(ReviewWindowTest, ListenSaysTheSolvedFailedItemUntilTheNextItemOrTheEnd)
     EXPECT_EQ(button("Command10")->text(), "L&isten");
     clickOn("Command10");
     EXPECT_EQ(speech.said, QStringList {"Failed 1 b1"});
-    EXPECT_EQ(focusName(), "Command2") << "Enter still means First";
+    EXPECT_EQ(focusName(), "Command4") << "Enter still means Next";
 
     clickOn("Command4");
     EXPECT_FALSE(speech.speaking) << "the next item stopped it";
@@ -454,6 +503,6 @@ TEST_F(ReviewWindowTest, ListensAccessKeyPressesItAtOnceInEitherLanguage)
         const qsizetype saidBefore = speech.said.size();
         QTest::keyClick(review->focusWidget(), key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return speech.said.size() == saidBefore + 1; }, 1000)) << base;
-        EXPECT_EQ(focusName(), "Command2") << base;
+        EXPECT_EQ(focusName(), "Command4") << base;
     }
 }

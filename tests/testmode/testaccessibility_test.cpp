@@ -49,9 +49,9 @@ TEST_F(TestAccessibilityTest, EachItemIsAnnouncedWithItsNumberOfTheRun)
         const char* first;
         const char* second;
     };
-    const Case cases[] = {{englishBase, "Item 1 of 20: Sentence 2 blank", "Item 2 of 20: Sentence 3 blank"},
-        {hungarianBase, "1. mondat, összesen 20: Sentence 2 üres hely",
-            "2. mondat, összesen 20: Sentence 3 üres hely"}};
+    const Case cases[] = {{englishBase, "Item 1 of 20: Sentence 1 blank", "Item 2 of 20: Sentence 2 blank"},
+        {hungarianBase, "1. mondat, összesen 20: Sentence 1 üres hely",
+            "2. mondat, összesen 20: Sentence 2 üres hely"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         reopenIn(c.base);

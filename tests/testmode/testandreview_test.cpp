@@ -3,6 +3,7 @@
 #include "data/explanations.h"
 #include "data/sqlite.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace zv;
@@ -80,6 +81,30 @@ TEST_F(TestAndReviewTest, TheReviewAndARunBesideItCountTheirItemsApart)
     EXPECT_EQ(child<QLabel>(review, "Label22")->text(), "2");
     answerAndNext('b');
     EXPECT_EQ(label("Label22")->text(), "3");
+}
+
+// By keyboard from the score to the review and back: the review's Close hands the keyboard to
+// the test window's Restart, where Enter begins a new run instead of leaving the test.
+TEST_F(TestAndReviewTest, AfterTheReviewTheKeyboardIsOnRestart)
+{
+    Window* testWindow = open();
+    clickOn("Command3");
+    answerAndNext('a');
+    clickOn("Command5");
+    pressKey(testWindow, Qt::Key_Tab);
+    pressKey(testWindow, Qt::Key_Return);
+    Window* review = window(windows::hibatst);
+    ASSERT_NE(review, nullptr);
+    click(review, "Command6");
+    processEvents();
+
+    ASSERT_EQ(window(windows::hibatst), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), testWindow);
+    EXPECT_EQ(focusName(), "Command3");
+    EXPECT_TRUE(testWindow->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus is not shown";
+    pressKey(testWindow, Qt::Key_Return);
+    EXPECT_EQ(window(windows::sptest), testWindow) << "Enter left the test";
+    EXPECT_TRUE(visible("Command4")) << "Enter began a new run";
 }
 
 // The test explains nothing while it runs; its review explains each failed item after an answer again.

@@ -47,14 +47,14 @@ TEST_F(TestEvaluationTest, EvaluationRightAfterStartRecordsTheFirstItem)
     EXPECT_EQ(score(), "0/1 0%");
     EXPECT_TRUE(visible("Label17"));
     EXPECT_EQ(failedRows().size(), 2);
-    EXPECT_TRUE(failedRows().last().startsWith("0|Sentence 2 ...|"));
+    EXPECT_TRUE(failedRows().last().startsWith("0|Sentence 1 ...|"));
     EXPECT_EQ(visibleControls(),
         QStringList({"Command3", "Command6", "Frame3D2", "Label17", "Label18", "Label21"}));
     EXPECT_EQ(focusName(), "Command3");
 
     // The source has moved on, so the next run does not begin on the same record.
     clickOn("Command3");
-    EXPECT_EQ(sentenceShown(), 3);
+    EXPECT_EQ(sentenceShown(), 2);
     type('b');
     clickOn("Command5");
     EXPECT_EQ(score(), "1/1 100%");

@@ -40,9 +40,9 @@ TEST_F(TestRunTest, AnOrderedRunOfTwentyRecordsEveryWrongOrMissingAnswer)
             "Label15", "Label16", "Label19", "Label2", "Label22", "Label25", "Label3", "Label4", "Label5",
             "Label6", "Label7", "Label8", "Option3D1", "Option3D2", "Option3D3", "Option3D4"}));
 
-    // Items 1 to 20 are sentences 2 to 21: the second is answered wrongly, the sixth skipped, the last wrong.
+    // Items 1 to 20 are sentences 1 to 20: the second is answered wrongly, the sixth skipped, the last wrong.
     for (int item = 1; item <= 20; ++item) {
-        ASSERT_EQ(sentenceShown(), item + 1);
+        ASSERT_EQ(sentenceShown(), item);
         ASSERT_EQ(label("Label22")->text(), QString::number(item));
         answerAndNext(item == 2 ? 'a' : item == 6 ? ' ' : item == 20 ? 'c' : 'b');
     }
@@ -53,7 +53,7 @@ TEST_F(TestRunTest, AnOrderedRunOfTwentyRecordsEveryWrongOrMissingAnswer)
         QStringList({"Command3", "Command6", "Frame3D2", "Label17", "Label18", "Label21"}));
     EXPECT_EQ(button("Command3")->text(), "Re&start");
     EXPECT_EQ(
-        failedRows(), QStringList({placeholder, failedRow("A", 3), failedRow("0", 7), failedRow("C", 21)}));
+        failedRows(), QStringList({placeholder, failedRow("A", 2), failedRow("0", 6), failedRow("C", 20)}));
 }
 
 // A test gives no help: the sentence cannot be heard during a run.
@@ -106,7 +106,7 @@ TEST_F(TestRunTest, LowerCaseKeysAndClicksChooseAndTheLastChoiceCounts)
     EXPECT_EQ(label("Label9")->text(), "B");
 
     pressKey(test(), Qt::Key_Return);
-    EXPECT_EQ(sentenceShown(), 3);
+    EXPECT_EQ(sentenceShown(), 2);
     EXPECT_FALSE(option("Option3D2")->isChecked()) << "the next item starts without a choice";
     EXPECT_EQ(label("Label9")->text(), "0");
     EXPECT_EQ(run().correctCount, 1);
@@ -204,7 +204,7 @@ TEST_F(TestRunTest, AnEmptyFailedItemsTableGetsItsPlaceholderBeforeTheFirstFaile
     clickOn("Command3");
     answerAndNext('a');
     answerAndNext('c');
-    EXPECT_EQ(failedRows(), QStringList({placeholder, failedRow("A", 2), failedRow("C", 3)}));
+    EXPECT_EQ(failedRows(), QStringList({placeholder, failedRow("A", 1), failedRow("C", 2)}));
 }
 
 TEST_F(TestRunTest, AFailedItemsTableThatCannotBeWrittenIsReportedOnceAndTheRunGoesOn)
@@ -222,7 +222,7 @@ TEST_F(TestRunTest, AFailedItemsTableThatCannotBeWrittenIsReportedOnceAndTheRunG
     EXPECT_TRUE(dialogs.messages[0].text.contains(file->path())) << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(dialogs.messages[0].title, "Test");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(sentenceShown(), 4) << "the learner is not held on the item";
+    EXPECT_EQ(sentenceShown(), 3) << "the learner is not held on the item";
     answerAndNext('c');
     answerAndNext('b');
     EXPECT_EQ(dialogs.messages.size(), 1) << "told once per run";
@@ -231,12 +231,12 @@ TEST_F(TestRunTest, AFailedItemsTableThatCannotBeWrittenIsReportedOnceAndTheRunG
     clickOn("Command5");
     EXPECT_EQ(score(), "1/5 20%");
     EXPECT_TRUE(visible("Label17")) << "the item kept before can be reviewed";
-    EXPECT_EQ(failedRows(), QStringList({placeholder, failedRow("A", 2)}));
+    EXPECT_EQ(failedRows(), QStringList({placeholder, failedRow("A", 1)}));
 
     // The next run tries again.
     clickOn("Command3");
     type('d');
     clickOn("Command5");
-    EXPECT_EQ(failedRows(), QStringList({placeholder, failedRow("A", 2), failedRow("D", 7)}));
+    EXPECT_EQ(failedRows(), QStringList({placeholder, failedRow("A", 1), failedRow("D", 6)}));
     EXPECT_EQ(dialogs.messages.size(), 1);
 }

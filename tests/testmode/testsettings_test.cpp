@@ -42,14 +42,14 @@ TEST_F(TestSettingsTest, TheDelayShowsItsSecondsAndMakesTheNextRunTimed)
     EXPECT_FALSE(visible("Command4"));
 }
 
-TEST_F(TestSettingsTest, AStartingPointFindsTheNextRecordAfterTheFirstOne)
+TEST_F(TestSettingsTest, AStartingPointFindsTheFirstSentencePastItsThreshold)
 {
     struct Case {
         const char* item;
         int sentence;
     };
-    // "&1" never lands on the first record; "&301" (above 2580) finds none and stays on it.
-    const Case cases[] = {{"beg(0)", 2}, {"beg(1)", 5}, {"beg(5)", 22}, {"beg(6)", 1}};
+    // "&1" begins on the first sentence; "&301" (above 2580) finds none and stays on the first.
+    const Case cases[] = {{"beg(0)", 1}, {"beg(1)", 5}, {"beg(5)", 22}, {"beg(6)", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         windowRegistry().destroyAll();
@@ -74,10 +74,41 @@ TEST_F(TestSettingsTest, AStartingPointReadsTheTableAfreshFromItsFirstRecord)
     ASSERT_EQ(sentenceShown(), 7);
     // During a run the source moves at once, and the run goes on from there.
     choose("beg(0)");
-    EXPECT_EQ(sentenceShown(), 2);
+    EXPECT_EQ(sentenceShown(), 1);
     answerAndNext('b');
-    EXPECT_EQ(sentenceShown(), 3);
+    EXPECT_EQ(sentenceShown(), 2);
     EXPECT_EQ(label("Label22")->text(), "4");
+}
+
+// Stored in the order of their numbers, presented in the order of their keys: 2, 4, 6, 5, 7, 3, 1.
+TEST_F(TestSettingsTest, StartingPointsAndRunsFollowThePresentationOrder)
+{
+    const int keys[] = {2900, 50, 2500, 700, 1500, 1000, 2000};
+    std::vector<QuestionRecord> sentences;
+    for (int n = 1; n <= 7; ++n)
+        sentences.push_back(sampleQuestion(n, 1, "1", "a", keys[n - 1]));
+    useQuestions(sentences);
+
+    const int firstPastThreshold[] = {2, 4, 6, 5, 7, 3, 1};
+    for (int item = 0; item < startingPointCount; ++item) {
+        open();
+        const QByteArray startingPoint = QStringLiteral("beg(%1)").arg(item).toUtf8();
+        choose(startingPoint.constData());
+        EXPECT_EQ(sentenceShown(), firstPastThreshold[item]) << "starting point " << item;
+        windowRegistry().destroyAll();
+        processEvents();
+    }
+
+    // An ordered run goes on in that order and begins again with its first sentence.
+    open();
+    choose("beg(1)");
+    clickOn("Command3");
+    QList<int> shown {sentenceShown()};
+    for (int i = 0; i < 6; ++i) {
+        answerAndNext('b');
+        shown << sentenceShown();
+    }
+    EXPECT_EQ(shown, QList<int>({4, 6, 5, 7, 3, 1, 2}));
 }
 
 TEST_F(TestSettingsTest, ANumberChosenDuringARunMovesItsEndAndADelayWaitsForTheNextStart)

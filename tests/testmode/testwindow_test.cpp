@@ -63,7 +63,8 @@ TEST_F(TestWindowTest, LoadsReadyWithItsTextsInTheWorkingLanguage)
     const Case cases[] = {
         {englishBase, "Zelvano Hungarian  ----  Test", "&Start", "&Next", "E&valuation", "&Close", "Tas&ks",
             "Settin&gs", "&Number of sentences...", "&Delay...", "&Starting point..."},
-        {hungarianBase, "Zelvano Hungarian  ----  Teszt", "St&art", "Kö&vetkező", "Értéke&lés", "&Bezár",
+        // "&Bezár" gives its key to the menu "&Beállítások".
+        {hungarianBase, "Zelvano Hungarian  ----  Teszt", "St&art", "Kö&vetkező", "Értéke&lés", "Bezár",
             "Üzemmó&d", "&Beállítások", "&Mondatszám...", "Vá&rakozás...", "&Kezdőpont..."},
     };
     for (const Case& c : cases) {
@@ -128,7 +129,7 @@ TEST_F(TestWindowTest, CloseReturnsToTheMainWindowAndUnloadsTheReview)
     EXPECT_EQ(window(windows::sptest), nullptr);
 }
 
-TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
+TEST_F(TestWindowTest, TheTasksMenuTakesTheReviewWithIt)
 {
     const std::pair<const char*, const char*> ways[]
         = {{"mnuZelvano", windows::mainform}, {"mnuPractice", windows::spgyak}};
@@ -136,6 +137,7 @@ TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
         SCOPED_TRACE(entry);
         windowRegistry().destroyAll();
         processEvents();
+        reviewUnloaded = false;
         open();
         openReviewFromTheScore();
         choose(entry);
@@ -144,10 +146,88 @@ TEST_F(TestWindowTest, TheTasksMenuLeavesTheReviewOpen)
         EXPECT_EQ(window(windows::sptest), nullptr);
         ASSERT_NE(window(next), nullptr);
         EXPECT_TRUE(window(next)->isVisible());
-        ASSERT_NE(window(windows::hibatst), nullptr);
-        EXPECT_TRUE(window(windows::hibatst)->isVisible());
-        EXPECT_FALSE(reviewUnloaded);
+        EXPECT_EQ(window(windows::hibatst), nullptr) << "the review stays behind without its test window";
+        EXPECT_TRUE(reviewUnloaded) << "its unload handling decides what happens to the failed items";
     }
+}
+
+// Enter after each action goes on with the test, never out of it: to the next item during a run,
+// to a new run after the score; a timed run moves on by its timer alone.
+TEST_F(TestWindowTest, EnterAfterEachActionGoesOnWithTheTest)
+{
+    struct Case {
+        const char* action;
+        std::function<void()> run;
+        const char* focus;
+        const char* itemAfterEnter;
+    };
+    const Case cases[] = {
+        {"ordered Start",
+            [this] {
+                choose("beg(0)");
+                clickOn("Command3");
+            },
+            "Command2", "2"},
+        {"random Start", [this] { clickOn("Command3"); }, "Command4", "2"},
+        {"an answer",
+            [this] {
+                choose("beg(0)");
+                clickOn("Command3");
+                clickOn("Option3D2");
+            },
+            "Command2", "2"},
+        {"Evaluation",
+            [this] {
+                clickOn("Command3");
+                clickOn("Command5");
+            },
+            "Command3", "1"},
+        {"timed Start",
+            [this] {
+                choose("mnuTiempoItem(0)");
+                clickOn("Command3");
+            },
+            "Sptest", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        ScriptedRandom random({ScriptedRandom::drawing(7, 25)});
+        windowRegistry().destroyAll();
+        processEvents();
+        open();
+        c.run();
+        EXPECT_EQ(focusName(), c.focus);
+        pressKey(test(), Qt::Key_Return);
+        EXPECT_EQ(window(windows::sptest), test()) << "Enter left the test";
+        EXPECT_TRUE(visible("Label22")) << "no run on show";
+        EXPECT_EQ(label("Label22")->text(), c.itemAfterEnter);
+    }
+}
+
+// "&Bezár" (Close) and "Újra kez&d" (Restart) share their keys with the menus "&Beállítások" and
+// "Üzemmó&d": the menu titles win, at every press.
+TEST_F(TestWindowTest, AnAccessKeyThatAMenuTitleHasOpensTheMenuAtEveryPress)
+{
+    langBase = hungarianBase;
+    open()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(test()));
+    clickOn("Command3");
+    clickOn("Command5");
+    ASSERT_EQ(focusName(), "Command3");
+    EXPECT_EQ(button("Command3")->text(), QString::fromUtf8("Újra kezd"));
+    EXPECT_EQ(button("Command6")->text(), QString::fromUtf8("Bezár"));
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_B, "mnuSettings"}, {Qt::Key_D, "mnuTasks"}};
+    for (const auto& [key, menu] : keys)
+        for (int press = 1; press <= 2; ++press) {
+            EXPECT_EQ(menuOpenedByAccessKey(test(), key), menu) << "press " << press;
+            closeMenus(test());
+            EXPECT_EQ(focusName(), "Command3");
+        }
+
+    menuOpenedByAccessKey(test(), Qt::Key_B);
+    pressEnterWhereTheKeyboardIs(test());
+    ASSERT_NE(window(windows::sptest), nullptr) << "Alt+B and Enter pressed Close";
+    closeMenus(test());
 }
 
 TEST_F(TestWindowTest, AltF4DoesWhatCloseDoes)

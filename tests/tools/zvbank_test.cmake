@@ -46,7 +46,7 @@ if(CASE STREQUAL "check")
     "1\t4\t1\t0\t10\tA\tvan\tItt ... a ház.\tvan\tvannak\tvolt\tlesz\n")
   expect_status(1 check ${WORK}/faulty.tsv)
   expect_output("faulty.tsv: sentence 1: level \"4\" is not 1, 2 or 3")
-  expect_output("faulty.tsv: bank: 1 sentences; a shipped bank holds at least 550")
+  expect_output("faulty.tsv: bank: 1 sentences; a shipped bank holds at least 1100")
   expect_output("faulty.tsv: bank: the bank has no explanation columns magyarazat_en and magyarazat_hu")
 elseif(CASE STREQUAL "roundtrip")
   # export -> import -> export is identical, and the first export is the reviewed text itself.
