@@ -237,7 +237,7 @@ void editorSave(benchmark::State& state)
     }
 }
 
-// 0 stands for the shipped bank of 560 sentences. Each write leaves the file larger, so
+// 0 stands for the shipped bank. Each write leaves the file larger, so
 // every benchmark runs a fixed number of iterations.
 void banks(benchmark::internal::Benchmark* b)
 {
