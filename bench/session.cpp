@@ -27,8 +27,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
-#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -49,6 +50,26 @@ QWidget* shown(const char* name)
 {
     QWidget* window = zv::windowRegistry().find(name);
     return window && window->isVisible() ? window : nullptr;
+}
+
+// The events a key or a click of the learner's sends, without Qt Test, which the program
+// does not load.
+void typeLetter(QWidget* target, char letter)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QChar(letter)));
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+void clickWidget(QWidget* target)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, target->mapToGlobal(centre), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
 }
 
 void click(const char* window, const char* button)
@@ -72,7 +93,7 @@ bool practise()
     QWidget* practice = zv::windowRegistry().find(zv::windows::spgyak);
     click(zv::windows::spgyak, "Command3");
     for (int i = 0; i < 50; ++i) {
-        QTest::keyClick(practice->focusWidget() ? practice->focusWidget() : practice, char('a' + i % 4));
+        typeLetter(practice->focusWidget() ? practice->focusWidget() : practice, char('a' + i % 4));
         click(zv::windows::spgyak, "Command10");
         QCoreApplication::processEvents();
     }
@@ -92,8 +113,7 @@ bool takeTest()
         QCoreApplication::processEvents();
     }
     click(zv::windows::sptest, "Command5");
-    QTest::mouseClick(
-        zv::windowRegistry().find(zv::windows::sptest)->findChild<QWidget*>("Label17"), Qt::LeftButton);
+    clickWidget(zv::windowRegistry().find(zv::windows::sptest)->findChild<QWidget*>("Label17"));
     if (!waitFor([] { return shown(zv::windows::hibatst); }))
         return false;
     click(zv::windows::hibatst, "Command1");

@@ -161,7 +161,7 @@ void PracticeWindow::connectControls()
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::start);
     connect(m_solutionButton, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, &PracticeWindow::focusNextButton);
-    connect(m_listen, &ListenButton::listening, this, &PracticeWindow::focusNextButton);
+    connect(m_listen, &ListenButton::pressed, this, &PracticeWindow::focusNextButton);
     connect(m_nextButton, &QPushButton::clicked, this, &PracticeWindow::nextInOrder);
     connect(m_randomNextButton, &QPushButton::clicked, this, &PracticeWindow::drawRandomSentence);
     connect(m_browser, &RecordBrowser::moved, this, &PracticeWindow::followRowMove);

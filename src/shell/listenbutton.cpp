@@ -4,6 +4,7 @@
 #include "shell/focus.h"
 
 #include <QPushButton>
+#include <QToolTip>
 
 namespace zv {
 
@@ -73,12 +74,6 @@ void ListenButton::setSentence(const QString& solvedSentence)
 
 void ListenButton::offer()
 {
-    if (!m_speechLoaded) {
-        m_speech = makeSpeech();
-        m_availability = m_speech ? m_speech->availability() : Speech::Availability::NotInstalled;
-        m_speechLoaded = true;
-        showAvailability();
-    }
     m_button->show();
 }
 
@@ -91,10 +86,21 @@ void ListenButton::withdraw()
 
 void ListenButton::listen()
 {
-    if (m_availability != Speech::Availability::Ready || m_sentence.isEmpty())
-        return;
-    m_speech->say(m_sentence);
-    emit listening();
+    if (!m_speechLoaded)
+        loadSpeech();
+    if (m_availability == Speech::Availability::Ready && !m_sentence.isEmpty())
+        m_speech->say(m_sentence);
+    emit pressed();
+}
+
+void ListenButton::loadSpeech()
+{
+    m_speech = makeSpeech();
+    m_availability = m_speech ? m_speech->availability() : Speech::Availability::NotInstalled;
+    m_speechLoaded = true;
+    showAvailability();
+    if (m_availability != Speech::Availability::Ready)
+        QToolTip::showText(m_button->mapToGlobal(m_button->rect().center()), m_button->toolTip(), m_button);
 }
 
 void ListenButton::showAvailability()

@@ -16,9 +16,10 @@ namespace zv {
 // The Listen button of the practice and review windows: once the learner has
 // answered or asked for the solution, it says the solved sentence in
 // Hungarian, whatever the working language. Speaking never holds the window
-// up; a new press, a new sentence or the window's end stops it. Where it cannot
-// speak (no sound device, no Hungarian voice) the button is disabled and its
-// tooltip says why. The voice is loaded when the button is first offered.
+// up; a new press, a new sentence or the window's end stops it. The voice is
+// loaded on the first press, so a session that never listens carries nothing
+// of speech; where it cannot speak (no sound device, no Hungarian voice) that
+// press disables the button and shows why in its tooltip.
 class ListenButton : public QObject {
     Q_OBJECT
 
@@ -36,11 +37,13 @@ public:
     QPushButton* button() const { return m_button; }
 
 signals:
-    // The sentence is being said; the window decides where the focus goes.
-    void listening();
+    // A press was dealt with (the sentence is being said, or the button now says why it
+    // cannot be); the window decides where the focus goes.
+    void pressed();
 
 private:
     void listen();
+    void loadSpeech();
     void showAvailability();
 
     QPushButton* m_button;

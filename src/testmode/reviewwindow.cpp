@@ -145,7 +145,7 @@ void ReviewWindow::connectControls()
     connect(m_nextButton, &QPushButton::clicked, this, &ReviewWindow::nextItem);
     connect(m_solutionButton, &QPushButton::clicked, this, &ReviewWindow::showSolution);
     connect(m_explanation, &ExplanationDisplay::shown, this, &ReviewWindow::focusNextButton);
-    connect(m_listen, &ListenButton::listening, this, &ReviewWindow::focusNextButton);
+    connect(m_listen, &ListenButton::pressed, this, &ReviewWindow::focusNextButton);
     connect(m_closeButton, &QPushButton::clicked, this, &ReviewWindow::closeReview);
     connect(m_question, &QuestionPanel::chosen, this, &ReviewWindow::showVerdict);
 }

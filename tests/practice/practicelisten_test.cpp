@@ -21,12 +21,11 @@ TEST_F(PracticeListenTest, AfterAnAnswerSaysTheSolvedSentenceAndEnterStillMovesO
     open();
     clickOn("Command3");
     EXPECT_FALSE(listenOffered()) << "nothing before an answer";
-    EXPECT_EQ(speech.made, 0) << "nothing of speech is loaded before it is offered";
-
     type('a');
     ASSERT_TRUE(listenOffered());
     EXPECT_EQ(button("Command12")->text(), "L&isten");
     EXPECT_TRUE(button("Command12")->isEnabled());
+    EXPECT_EQ(speech.made, 0) << "nothing of speech is loaded before the first press";
     clickOn("Command12");
     EXPECT_EQ(speech.said, QStringList {"Sentence 7 b7"}) << "the gap filled by the solution, trimmed";
     EXPECT_EQ(focusName(), "Command10");
@@ -102,7 +101,7 @@ struct Unavailable {
 class PracticeListenUnavailableTest : public PracticeListenTest,
                                       public ::testing::WithParamInterface<Unavailable> { };
 
-TEST_P(PracticeListenUnavailableTest, DisablesTheButtonAndSaysWhyInItsTooltip)
+TEST_P(PracticeListenUnavailableTest, TheFirstPressDisablesTheButtonAndSaysWhyInItsTooltip)
 {
     speech.availability = GetParam().availability;
     langBase = GetParam().base;
@@ -110,10 +109,18 @@ TEST_P(PracticeListenUnavailableTest, DisablesTheButtonAndSaysWhyInItsTooltip)
     clickOn("Command3");
     type('b');
     ASSERT_TRUE(listenOffered());
+    clickOn("Command12");
+    EXPECT_TRUE(speech.said.isEmpty());
     EXPECT_FALSE(button("Command12")->isEnabled());
     EXPECT_EQ(button("Command12")->toolTip(), QString::fromUtf16(GetParam().tooltip));
     EXPECT_EQ(button("Command12")->accessibleDescription(), QString::fromUtf16(GetParam().tooltip));
+    EXPECT_EQ(focusName(), "Command10") << "Enter still moves on";
     EXPECT_TRUE(messageTexts().isEmpty());
+
+    clickOn("Command10");
+    type('b');
+    EXPECT_FALSE(button("Command12")->isEnabled()) << "the next sentence offers it disabled";
+    EXPECT_EQ(speech.made, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Listen, PracticeListenUnavailableTest,
@@ -129,6 +136,7 @@ TEST_F(PracticeTest, WithoutTheSpeechModuleListenIsDisabledAndSaysWhy)
     clickOn("Command3");
     type('b');
     ASSERT_TRUE(visible("Command12"));
+    clickOn("Command12");
     EXPECT_FALSE(button("Command12")->isEnabled());
     EXPECT_EQ(button("Command12")->toolTip(),
         "The program's speech module is not installed, so the sentence cannot be heard.");
