@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 
 #include <algorithm>
@@ -113,9 +115,33 @@ void setAccessKeyCaption(QLabel* label, const QString& caption)
 
 namespace {
 
+// The chevron of a menu bar's button for the menus that do not fit, pointing the way
+// the menus run on.
+QIcon extensionIcon(bool vertical)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+    if (vertical) {
+        painter.translate(16, 0);
+        painter.rotate(90);
+    } else if (QGuiApplication::isRightToLeft()) {
+        painter.translate(16, 0);
+        painter.scale(-1, 1);
+    }
+    for (const qreal x : {4.0, 8.5})
+        painter.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+    return QIcon(pixmap);
+}
+
 // The platform's style with its standard icons made once: Fusion decodes an
 // image file for every standard icon it is asked for, and every menu bar asks
-// for one as it is built.
+// for one as it is built. That one is drawn here, since the first image file
+// decoded loads every image format Qt has, a few hundred kilobytes.
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -127,11 +153,18 @@ public:
         const int key = int(icon) * 2 + int(QGuiApplication::isRightToLeft());
         auto found = m_icons.find(key);
         if (found == m_icons.end())
-            found = m_icons.emplace(key, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+            found = m_icons.emplace(key, makeIcon(icon, widget)).first;
         return found->second;
     }
 
 private:
+    QIcon makeIcon(StandardPixmap icon, const QWidget* widget) const
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return extensionIcon(icon == SP_ToolBarVerticalExtensionButton);
+        return QProxyStyle::standardIcon(icon, nullptr, widget);
+    }
+
     mutable std::map<int, QIcon> m_icons; // by icon and reading direction
 };
 

@@ -9,6 +9,7 @@
 #include "shell/nocontrolbox.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -159,6 +160,16 @@ void Window::showEvent(QShowEvent* event)
     // which a change of the flags forgets.
     setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget::showEvent(event);
+}
+
+// A window the program hides keeps no picture of itself: the main window waits hidden
+// behind every task, and its picture alone is half a megabyte. Qt makes and paints a new
+// one at the next show.
+void Window::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && backingStore())
+        backingStore()->resize(QSize(0, 0));
 }
 
 // A key no control took. Enter presses the window's default button, as in a dialog; in a

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QImage>
+#include <QTest>
 #include <QWindow>
 
 using namespace zv;
@@ -125,4 +128,25 @@ TEST_F(Registry, RecordSourcesOpenAfterTheLoadHandlingHasGivenThemTheirFile)
     auto* source = window->findChild<RecordSource*>();
     ASSERT_TRUE(source->isOpen());
     EXPECT_EQ(source->recordset().value("sorszam").toInt(), 1);
+}
+
+TEST_F(Registry, AHiddenWindowGivesUpItsPictureAndPaintsItAgainWhenShown)
+{
+    Window* window = windowRegistry().show("probe");
+    window->setStyleSheet("background: rgb(0, 128, 255)");
+    window->resize(200, 100);
+    // The raster backing store paints into an image.
+    const auto painted = [window] {
+        QCoreApplication::processEvents();
+        QPaintDevice* picture = window->backingStore()->paintDevice();
+        return window->backingStore()->size() == window->size() && picture->devType() == QInternal::Image
+            && static_cast<QImage*>(picture)->pixelColor(10, 10) == QColor(0, 128, 255);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(painted, 1000));
+
+    window->hide();
+    EXPECT_TRUE(window->backingStore()->size().isEmpty()) << "no picture is kept while hidden";
+
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor(painted, 1000)) << "a new picture, painted, at the next show";
 }
