@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 
 #include <algorithm>
@@ -174,6 +175,11 @@ void installProgramStyle()
 {
     // Built on the style the application has made, so that no second one is looked up.
     QApplication::setStyle(new ProgramStyle(QApplication::style()));
+    // Fusion keeps a picture of every button face, option mark and frame it has drawn, in
+    // each size and state, up to 10 MB; the windows' many controls of their own sizes made
+    // those pictures the largest part of a session's memory, and drawing one again costs
+    // microseconds.
+    QPixmapCache::setCacheLimit(256); // kilobytes
 }
 
 } // namespace zv
