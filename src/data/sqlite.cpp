@@ -203,8 +203,18 @@ StoreError cannotOpen(const QString& path, const QString& cause)
         QStringLiteral("Cannot open the data file %1: %2").arg(path, cause), path, cause);
 }
 
+// Before SQLite's first use: a connection takes its page cache a page at a time, where
+// by default its first read takes room for twenty; most of the program's connections read
+// a few pages.
+void configureSqlite()
+{
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
+}
+
 Connection openWithFlags(const QString& path, int flags)
 {
+    configureSqlite();
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     Connection connection = wrap(handle);
