@@ -34,6 +34,25 @@ TEST_F(EditorChangesTest, NewTakesTheHighestNumberPlusOneWhateverIsOnShow)
     EXPECT_LE(added.orderKey, highestOrderKey);
 }
 
+// The first New is saved by the second, which must not take its number for one still free.
+TEST_F(EditorChangesTest, TwoNewInARowGiveTheHighestNumberPlusOneThenPlusTwo)
+{
+    useQuestions({sampleQuestion(3, 1, "1", "0", 10), sampleQuestion(705, 1, "1", "0", 20)});
+    openAndStart();
+    clickOn("Command1");
+    EXPECT_EQ(numberShown(), "706");
+    typeInto("Text3", "The first new one");
+    clickOn("Command1");
+    EXPECT_EQ(numberShown(), "707");
+    typeInto("Text3", "The second new one");
+    clickOn("Command7");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    std::vector<int> numbers;
+    for (const StoredSentence& sentence : stored())
+        numbers.push_back(sentence.number);
+    EXPECT_EQ(numbers, (Numbers {3, 705, 706, 707}));
+}
+
 TEST_F(EditorChangesTest, NewOnAnEmptyTableGivesNumberOne)
 {
     useQuestions({});
