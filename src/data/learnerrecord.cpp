@@ -151,6 +151,7 @@ void LearnerRecord::createTables()
 
 void LearnerRecord::record(const Answer& answer)
 {
+    const LockWait briefly(m_connection, recordLockWaitMs);
     createTables();
     // The record's tables alone are written: the windows' read of the question table stays.
     Transaction transaction(m_connection);
@@ -198,6 +199,7 @@ void LearnerRecord::record(const Answer& answer)
 
 void LearnerRecord::keepTest(const TestResult& result)
 {
+    const LockWait briefly(m_connection, recordLockWaitMs);
     createTables();
     Statement insert(m_connection, insertTest);
     insert.bind(1, storedTime(result.time));
@@ -346,6 +348,7 @@ void LearnerRecord::exportCsv(QIODevice& out) const
 // The tables go, also ones another program made with fields of its own; the next answer makes them anew.
 void LearnerRecord::forget()
 {
+    const LockWait briefly(m_connection, recordLockWaitMs);
     Transaction transaction(m_connection);
     execute(m_connection,
         "DROP TABLE IF EXISTS valasz; DROP TABLE IF EXISTS doboz; DROP TABLE IF EXISTS napi; "
@@ -357,6 +360,7 @@ void LearnerRecord::forget()
 std::optional<QString> LearnerRecord::cannotWriteCause() const
 {
     try {
+        const LockWait briefly(m_connection, recordLockWaitMs);
         Transaction probe(m_connection);
         // The probe rolls back: it only asks whether the file takes the writes of an answer.
         execute(m_connection, recordSchema);

@@ -54,6 +54,8 @@ struct DayCount {
 };
 
 inline constexpr int levelCount = 3;
+// How long the record waits for another program's lock: an answer is never held up by one.
+inline constexpr int recordLockWaitMs = 50;
 inline constexpr int recentDays = 30;
 
 struct Progress {
@@ -65,6 +67,7 @@ struct Progress {
 // sentence and the evaluated tests, in tables of their own that are created on the first
 // write, so that a file without them works as before and simply holds no record yet.
 // Each write is one transaction: a killed program loses at most the answer being written.
+// The writes give up on another program's lock after recordLockWaitMs.
 // Throws StoreError where the file cannot be read or written, or its record tables lack a field.
 class LearnerRecord {
 public:

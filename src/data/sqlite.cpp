@@ -225,7 +225,7 @@ Connection openWithFlags(const QString& path, int flags)
 
 } // namespace
 
-Connection openConnection(const QString& path)
+Connection openConnection(const QString& path, int lockWaitMs)
 {
     // SQLite would happily open a directory or create a missing file; both are errors here.
     const QFileInfo info(path);
@@ -235,10 +235,14 @@ Connection openConnection(const QString& path)
         throw cannotOpen(path, QStringLiteral("the file cannot be read"));
     Connection connection = openWithFlags(path, SQLITE_OPEN_READWRITE);
     sqlite3_extended_result_codes(connection.get(), 1);
-    sqlite3_busy_timeout(connection.get(), 2000);
+    sqlite3_busy_timeout(connection.get(), lockWaitMs);
     // Reading the schema proves the file is a database at all.
     if (sqlite3_exec(connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
         != SQLITE_OK) {
+        const StoreError error
+            = lastError(connection.get(), QStringLiteral("Cannot open the data file %1").arg(path));
+        if (error.kind() == StoreError::Kind::Locked)
+            throw error;
         const QString cause = QString::fromUtf8(sqlite3_errmsg(connection.get()));
         throw StoreError(StoreError::Kind::CannotOpen,
             QStringLiteral("The file %1 is not a Zelvano data file: %2").arg(path, cause), path, cause);
@@ -311,6 +315,9 @@ StoreError lastError(sqlite3* connection, const QString& context)
         return error(StoreError::Kind::Damaged);
     case SQLITE_FULL:
         return error(StoreError::Kind::DiskFull);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return error(StoreError::Kind::Locked);
     default:
         break;
     }
@@ -433,6 +440,19 @@ void execute(const Connection& connection, const char* sql)
 {
     if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError(connection.get(), QStringLiteral("The data file refused the change"));
+}
+
+LockWait::LockWait(Connection connection, int ms)
+    : m_connection(std::move(connection))
+{
+    Statement read(m_connection, "PRAGMA busy_timeout");
+    m_before = read.step() ? int(read.column(0).toLongLong()) : 0;
+    sqlite3_busy_timeout(m_connection.get(), ms);
+}
+
+LockWait::~LockWait()
+{
+    sqlite3_busy_timeout(m_connection.get(), m_before);
 }
 
 Transaction::Transaction(Connection connection)

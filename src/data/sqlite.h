@@ -16,9 +16,13 @@ namespace zv {
 // A shared SQLite connection; the last holder closes it.
 using Connection = std::shared_ptr<sqlite3>;
 
+// How long a statement waits for another program's lock on the file before it gives up.
+inline constexpr int defaultLockWaitMs = 2000;
+
 // Opens an existing data file for reading and writing (read-only when the file
-// is write-protected). Never creates a file. Throws CannotOpen naming the path.
-Connection openConnection(const QString& path);
+// is write-protected). Never creates a file. Throws CannotOpen naming the path,
+// or Locked when another program holds the file locked for longer than `lockWaitMs`.
+Connection openConnection(const QString& path, int lockWaitMs = defaultLockWaitMs);
 
 // Creates a new, empty data file (for the build tool and test fixtures).
 Connection createConnection(const QString& path);
@@ -85,6 +89,19 @@ int changedRows(const Connection& connection);
 
 // The error of the connection's last call, as a StoreError of the right kind.
 StoreError lastError(sqlite3* connection, const QString& context);
+
+// While it stands, the connection waits at most `ms` for another program's lock; then as before.
+class LockWait {
+public:
+    LockWait(Connection connection, int ms);
+    ~LockWait();
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+private:
+    Connection m_connection;
+    int m_before;
+};
 
 // Groups writes so that they land together or not at all: rolls back unless committed.
 class Transaction {

@@ -23,6 +23,7 @@ public:
         BadCriteria, // a criteria or filter text that does not parse or type-check
         NotEditing, // a field write or update without edit / add new
         ReadOnly, // a write to a snapshot or a read-only file
+        Locked, // another program holds the file locked
         Failed // anything else the engine reports
     };
 

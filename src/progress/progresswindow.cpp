@@ -247,7 +247,8 @@ void ProgressWindow::showRecord()
     std::vector<TestResult> tests;
     int due = 0;
     try {
-        m_record.emplace(openConnection(dbPath));
+        // Its reads give up on a lock as soon as its writes do: the window never waits for one.
+        m_record.emplace(openConnection(dbPath, recordLockWaitMs));
         const QDateTime now = currentTime();
         progress = m_record->progress(now);
         tests = m_record->tests();
@@ -257,7 +258,8 @@ void ProgressWindow::showRecord()
             m_note->show();
         }
     } catch (const StoreError& error) {
-        m_note->setText(localized(unreadableText).arg(QDir::toNativeSeparators(dbPath), error.message()));
+        const LocalizedText& note = error.kind() == StoreError::Kind::Locked ? notKeptText : unreadableText;
+        m_note->setText(localized(note).arg(QDir::toNativeSeparators(dbPath), error.message()));
         m_note->show();
     }
     showTopics(progress);

@@ -10,6 +10,7 @@
 #include "support/datafile.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,26 @@ TEST(AnswerRecorder, AReadOnlyFileLosesTheAnswersQuietlyAndIsNamedAsTheCause)
     const std::optional<QString> cause = record.cannotWriteCause();
     ASSERT_TRUE(cause);
     EXPECT_TRUE(cause->contains("readonly")) << cause->toStdString();
+}
+
+// The window's connection gives the record's writes a brief wait only: its own saves wait as before.
+TEST(AnswerRecorder, ALockedFileRefusesTheAnswerAtOnceAndTheConnectionWaitsAsBefore)
+{
+    const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10)});
+    const Connection connection = openConnection(file.path());
+    const Connection lock = openConnection(file.path());
+    execute(lock, "BEGIN EXCLUSIVE");
+    AnswerRecorder recorder;
+    QElapsedTimer answering;
+    answering.start();
+    recorder.record(connection, 1, AnswerMode::Practice, QChar('B'), true);
+    EXPECT_LT(answering.elapsed(), 500);
+    Statement wait(connection, "PRAGMA busy_timeout");
+    ASSERT_TRUE(wait.step());
+    EXPECT_EQ(wait.column(0).toLongLong(), defaultLockWaitMs);
+    execute(lock, "ROLLBACK");
+    recorder.record(connection, 1, AnswerMode::Practice, QChar('B'), true);
+    EXPECT_TRUE(LearnerRecord(connection).boxes().empty()) << "a refusing file is not asked again";
 }
 
 TEST(Clock, ATestClockStandsUntilReleased)

@@ -3,6 +3,8 @@
 #include "data/clock.h"
 #include "data/learnerrecord.h"
 
+#include <QElapsedTimer>
+
 using namespace zv;
 using namespace zv::testing;
 
@@ -46,4 +48,29 @@ TEST_F(PracticeRecordTest, TheDueItemsArePractisedInTheOrderTheyFellDue)
     clickOn("Command2");
     EXPECT_EQ(sentenceShown(), 5) << "the selection begins again after its last sentence";
     setCurrentTimeForTests({});
+}
+
+// Another program holds the data file locked: the answer is judged at once and the run goes on,
+// with no message; answers are not kept in this window, also once the lock is gone.
+TEST_F(PracticeRecordTest, ALockedFileDoesNotHoldUpTheAnswer)
+{
+    open();
+    clickOn("Command3");
+    const int first = sentenceShown();
+    const Connection lock = openConnection(file->path());
+    execute(lock, "BEGIN EXCLUSIVE");
+    QElapsedTimer answering;
+    answering.start();
+    type('b');
+    type('a');
+    EXPECT_LT(answering.elapsed(), 500) << "the answer gave up on the lock at once";
+    EXPECT_TRUE(visible("Label20")) << "the second choice judged";
+    execute(lock, "ROLLBACK");
+
+    clickOn("Command10");
+    EXPECT_NE(sentenceShown(), first);
+    type('b');
+    EXPECT_TRUE(visible("Label19"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(LearnerRecord(openConnection(file->path())).boxes().empty());
 }

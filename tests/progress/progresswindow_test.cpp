@@ -4,6 +4,7 @@
 #include "data/learnerrecord.h"
 #include "progress/progresschart.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QSet>
@@ -214,4 +215,27 @@ TEST_F(ProgressWindowTest, SaysWhenTheAnswersAreNotBeingKept)
     EXPECT_TRUE(label("recordNote")->text().startsWith("Your answers are not being kept"));
     EXPECT_TRUE(label("recordNote")->text().contains(file->path()));
     EXPECT_EQ(table("testTable")->rowCount(), 2) << "what is kept is shown all the same";
+}
+
+// Another program holds the data file locked, letting readers in or not: the window opens at once
+// and says why the answers are not being kept.
+TEST_F(ProgressWindowTest, OpensAtOnceOnALockedFile)
+{
+    for (const char* lockKind : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        const Connection lock = openConnection(file->path());
+        execute(lock, lockKind);
+        QElapsedTimer opening;
+        opening.start();
+        open();
+        EXPECT_LT(opening.elapsed(), 500) << lockKind;
+        ASSERT_TRUE(visible("recordNote")) << lockKind;
+        EXPECT_TRUE(label("recordNote")->text().startsWith("Your answers are not being kept"))
+            << label("recordNote")->text().toStdString();
+        EXPECT_TRUE(label("recordNote")->text().contains("locked"))
+            << label("recordNote")->text().toStdString();
+        EXPECT_TRUE(messageTexts().isEmpty());
+        execute(lock, "ROLLBACK");
+        windowRegistry().destroyAll();
+        processEvents();
+    }
 }
