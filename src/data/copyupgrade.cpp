@@ -92,7 +92,7 @@ void bringUpToDate(const Connection& copy, const QString& shippedFile, int shipp
                 "INSERT INTO main.magyarazat SELECT sorszam, magyarazat_en, magyarazat_hu FROM "
                 "shipped.magyarazat");
         // The record counts its sentences by the topics and levels they now have.
-        LearnerRecord(copy).recountStanding();
+        LearnerRecord(copy).recount();
         setBankVersion(copy, shippedVersion);
         transaction.commit();
     } catch (...) {

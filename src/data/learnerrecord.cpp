@@ -12,10 +12,12 @@ namespace zv {
 namespace {
 
 // valasz: every answer; doboz: the box of each answered sentence and when it is due;
-// teszt: the evaluated tests. napi (the answers of each day) and allas (the sentences
-// answered and mastered) count by topic codes and level as the answers come, so that the
-// progress window reads a few hundred rows, not every answer. Times are UTC in ISO 8601,
-// which sort as text; empty codes and levels are '' and 0, which a key can hold.
+// teszt: the evaluated tests. napok (the answers of each of the learner's calendar days)
+// and allas (the sentences answered and mastered) count by topic codes and level as the
+// answers come, so that the progress window reads a few hundred rows, not every answer.
+// Times are UTC in ISO 8601, which sort as text; a day is the learner's local one, as
+// SQLite's 'localtime' gives it; empty codes and levels are '' and 0, which a key can hold.
+// An earlier version counted UTC days in napi, which is counted anew into napok once.
 const char* const recordSchema = R"sql(
 CREATE TABLE IF NOT EXISTS valasz (
     ido     TEXT NOT NULL,
@@ -32,7 +34,7 @@ CREATE TABLE IF NOT EXISTS doboz (
 ) STRICT;
 CREATE INDEX IF NOT EXISTS doboz_esedekes ON doboz (esedekes);
 CREATE INDEX IF NOT EXISTS doboz_utolso ON doboz (utolso);
-CREATE TABLE IF NOT EXISTS napi (
+CREATE TABLE IF NOT EXISTS napok (
     nap    TEXT NOT NULL,
     kulcs1 TEXT NOT NULL,
     kulcs2 TEXT NOT NULL,
@@ -68,13 +70,27 @@ const char* const readTopic
     = "SELECT coalesce(kulcs1, ''), coalesce(kulcs2, ''), coalesce(szint, 0) FROM test1 "
       "WHERE sorszam = ? LIMIT 1";
 const char* const countDay
-    = "INSERT INTO napi (nap, kulcs1, kulcs2, szint, jo, rossz) VALUES (?, ?, ?, ?, ?, ?) "
+    = "INSERT INTO napok (nap, kulcs1, kulcs2, szint, jo, rossz) VALUES (date(?, 'localtime'), ?, ?, ?, ?, "
+      "?) "
       "ON CONFLICT DO UPDATE SET jo = jo + excluded.jo, rossz = rossz + excluded.rossz";
 const char* const countStanding
     = "INSERT INTO allas (kulcs1, kulcs2, szint, valaszolt, elsajatitott) VALUES (?, ?, ?, ?, ?) "
       "ON CONFLICT DO UPDATE SET valaszolt = valaszolt + excluded.valaszolt, "
       "elsajatitott = elsajatitott + excluded.elsajatitott";
 const char* const insertTest = "INSERT INTO teszt (ido, mod, tetelek, jo, szazalek) VALUES (?, ?, ?, ?, ?)";
+
+// Each sentence number with the topic codes and level that test1 now files it under.
+const QByteArray filings
+    = "(SELECT sorszam, coalesce(min(kulcs1), '') AS kulcs1, coalesce(min(kulcs2), '') AS "
+      "kulcs2, coalesce(min(szint), 0) AS szint FROM test1 GROUP BY sorszam)";
+// What napok holds, counted from the answers.
+const QByteArray answersByDay = "SELECT date(v.ido, 'localtime') AS nap, t.kulcs1, t.kulcs2, t.szint, "
+                                "sum(v.jo) AS jo, count(*) - sum(v.jo) AS rossz FROM valasz v JOIN "
+    + filings + " t ON t.sorszam = v.sorszam GROUP BY 1, 2, 3, 4";
+// What allas holds, counted from the boxes.
+const QByteArray standingOfBoxes
+    = "SELECT t.kulcs1, t.kulcs2, t.szint, count(*), sum(d.doboz >= " + QByteArray::number(firstMasteredBox)
+    + ") FROM doboz d JOIN " + filings + " t ON t.sorszam = d.sorszam GROUP BY 1, 2, 3";
 
 const char* modeCode(AnswerMode mode)
 {
@@ -101,10 +117,10 @@ QDateTime readTime(const QVariant& stored)
     return time;
 }
 
-// The first moment of the recentDays days that end with today.
-QDateTime recentStart(const QDateTime& now)
+// The first of the recentDays days of the learner's calendar that end with today.
+QDate firstRecentDay(const QDateTime& now)
 {
-    return QDateTime(now.toUTC().date().addDays(1 - recentDays), QTime(0, 0), Qt::UTC);
+    return now.toLocalTime().date().addDays(1 - recentDays);
 }
 
 // Calls `add` with the topic and level of each group row (codes in columns 0 and 1, level
@@ -135,26 +151,34 @@ LearnerRecord::LearnerRecord(Connection connection)
 {
 }
 
-bool LearnerRecord::hasRecord() const
+bool LearnerRecord::hasTable(const char* name) const
 {
-    Statement find(m_connection, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'valasz'");
+    Statement find(m_connection, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    find.bind(1, QString::fromLatin1(name));
     return find.step();
 }
 
+bool LearnerRecord::hasRecord() const
+{
+    return hasTable("valasz");
+}
+
+// Inside the caller's transaction, which marks the tables checked once it committed.
 void LearnerRecord::createTables()
 {
     if (m_tablesChecked)
         return;
     execute(m_connection, recordSchema);
-    m_tablesChecked = true;
+    if (hasTable("napi"))
+        recount();
 }
 
 void LearnerRecord::record(const Answer& answer)
 {
     const LockWait briefly(m_connection, recordLockWaitMs);
-    createTables();
     // The record's tables alone are written: the windows' read of the question table stays.
     Transaction transaction(m_connection);
+    createTables();
     Statement insert(m_connection, insertAnswer);
     insert.bind(1, storedTime(answer.time));
     insert.bind(2, answer.sorszam);
@@ -180,7 +204,7 @@ void LearnerRecord::record(const Answer& answer)
     topic.bind(1, answer.sorszam);
     if (topic.step()) {
         Statement day(m_connection, countDay);
-        day.bind(1, answer.time.toUTC().date().toString(Qt::ISODate));
+        day.bind(1, storedTime(answer.time));
         Statement standing(m_connection, countStanding);
         for (int field = 0; field < 3; ++field) {
             day.bind(field + 2, topic.column(field));
@@ -195,11 +219,13 @@ void LearnerRecord::record(const Answer& answer)
         standing.step();
     }
     transaction.commit();
+    m_tablesChecked = true;
 }
 
 void LearnerRecord::keepTest(const TestResult& result)
 {
     const LockWait briefly(m_connection, recordLockWaitMs);
+    Transaction transaction(m_connection);
     createTables();
     Statement insert(m_connection, insertTest);
     insert.bind(1, storedTime(result.time));
@@ -208,6 +234,8 @@ void LearnerRecord::keepTest(const TestResult& result)
     insert.bind(4, result.right);
     insert.bind(5, result.percent);
     insert.step();
+    transaction.commit();
+    m_tablesChecked = true;
 }
 
 std::vector<SentenceBox> LearnerRecord::boxes() const
@@ -267,9 +295,9 @@ Progress LearnerRecord::progress(const QDateTime& now) const
 {
     Progress progress {};
     countBank(progress);
-    const QDateTime start = recentStart(now);
+    const QDate firstDay = firstRecentDay(now);
     for (int day = 0; day < recentDays; ++day)
-        progress.lastDays.push_back({start.date().addDays(day)});
+        progress.lastDays.push_back({firstDay.addDays(day)});
     if (!hasRecord())
         return progress;
 
@@ -279,23 +307,27 @@ Progress LearnerRecord::progress(const QDateTime& now) const
         cell.mastered += int(row.column(4).toLongLong());
     });
 
-    const QString firstDay = start.date().toString(Qt::ISODate);
+    // Until its first write, a file of an earlier version has its days counted from the answers.
+    const QByteArray days = hasTable("napok") ? QByteArray("napok") : "(" + answersByDay + ")";
     Statement recent(m_connection,
-        "SELECT kulcs1, kulcs2, szint, sum(jo), sum(rossz) FROM napi WHERE nap >= ? GROUP BY 1, 2, 3");
-    recent.bind(1, firstDay);
+        ("SELECT kulcs1, kulcs2, szint, sum(jo), sum(rossz) FROM " + days
+            + " WHERE nap >= ?1 GROUP BY 1, 2, 3")
+            .constData());
+    recent.bind(1, firstDay.toString(Qt::ISODate));
     forEachTopicLevel(recent, progress, [](TopicLevelProgress& cell, Statement& row) {
         cell.recentRight += int(row.column(3).toLongLong());
         cell.recentAnswers += int(row.column(3).toLongLong() + row.column(4).toLongLong());
     });
 
-    Statement days(m_connection, "SELECT nap, sum(jo), sum(rossz) FROM napi WHERE nap >= ? GROUP BY 1");
-    days.bind(1, firstDay);
-    while (days.step()) {
-        const qint64 day = start.date().daysTo(QDate::fromString(days.column(0).toString(), Qt::ISODate));
+    Statement byDay(m_connection,
+        ("SELECT nap, sum(jo), sum(rossz) FROM " + days + " WHERE nap >= ?1 GROUP BY 1").constData());
+    byDay.bind(1, firstDay.toString(Qt::ISODate));
+    while (byDay.step()) {
+        const qint64 day = firstDay.daysTo(QDate::fromString(byDay.column(0).toString(), Qt::ISODate));
         if (day < 0 || day >= recentDays)
             continue; // an answer given under a clock set ahead
-        progress.lastDays[day].right = int(days.column(1).toLongLong());
-        progress.lastDays[day].wrong = int(days.column(2).toLongLong());
+        progress.lastDays[day].right = int(byDay.column(1).toLongLong());
+        progress.lastDays[day].wrong = int(byDay.column(2).toLongLong());
     }
     return progress;
 }
@@ -313,19 +345,19 @@ void LearnerRecord::countBank(Progress& progress) const
     }
 }
 
-void LearnerRecord::recountStanding()
+void LearnerRecord::recount()
 {
     if (!hasRecord())
         return;
-    createTables();
+    execute(m_connection, recordSchema);
     execute(m_connection,
-        "DELETE FROM allas;"
-        "INSERT INTO allas (kulcs1, kulcs2, szint, valaszolt, elsajatitott) "
-        "SELECT coalesce(t.kulcs1, ''), coalesce(t.kulcs2, ''), coalesce(t.szint, 0), count(*), sum(d.doboz "
-        ">= 4) "
-        "FROM doboz d JOIN (SELECT sorszam, min(kulcs1) AS kulcs1, min(kulcs2) AS kulcs2, min(szint) AS "
-        "szint "
-        "FROM test1 GROUP BY sorszam) t ON t.sorszam = d.sorszam GROUP BY 1, 2, 3;");
+        ("DELETE FROM allas; INSERT INTO allas (kulcs1, kulcs2, szint, valaszolt, elsajatitott) "
+            + standingOfBoxes
+            + "; DELETE FROM napok; INSERT INTO napok (nap, kulcs1, kulcs2, szint, jo, rossz) "
+            + answersByDay)
+            .constData());
+    if (hasTable("napi"))
+        execute(m_connection, "DROP TABLE napi");
 }
 
 void LearnerRecord::exportCsv(QIODevice& out) const
@@ -351,8 +383,8 @@ void LearnerRecord::forget()
     const LockWait briefly(m_connection, recordLockWaitMs);
     Transaction transaction(m_connection);
     execute(m_connection,
-        "DROP TABLE IF EXISTS valasz; DROP TABLE IF EXISTS doboz; DROP TABLE IF EXISTS napi; "
-        "DROP TABLE IF EXISTS allas; DROP TABLE IF EXISTS teszt;");
+        "DROP TABLE IF EXISTS valasz; DROP TABLE IF EXISTS doboz; DROP TABLE IF EXISTS napok; "
+        "DROP TABLE IF EXISTS napi; DROP TABLE IF EXISTS allas; DROP TABLE IF EXISTS teszt;");
     transaction.commit();
     m_tablesChecked = false;
 }

@@ -92,11 +92,13 @@ public:
     // Whether the record can be written now; the cause when not.
     std::optional<QString> cannotWriteCause() const;
 
-    // Counts the sentences answered and mastered anew by the topics and levels the question
-    // table now gives them, after the bank changed under the record.
-    void recountStanding();
+    // Counts the answers of each day and the sentences answered and mastered anew by the
+    // topics and levels the question table now gives them, after the bank changed under the
+    // record; inside the caller's transaction.
+    void recount();
 
 private:
+    bool hasTable(const char* name) const;
     bool hasRecord() const;
     void countBank(Progress& progress) const;
     void createTables();

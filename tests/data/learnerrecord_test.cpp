@@ -8,6 +8,7 @@
 #include "data/reshuffle.h"
 
 #include "support/datafile.h"
+#include "support/localzone.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -132,6 +133,82 @@ TEST(LearnerRecord, ProgressCountsByTopicAndLevel)
     EXPECT_EQ(progress.lastDays.back().right, 2);
     EXPECT_EQ(progress.lastDays[recentDays - 2].right, 1);
     EXPECT_EQ(progress.lastDays[recentDays - 2].wrong, 1);
+}
+
+// An answer counts on the learner's calendar day, whatever day it is in UTC.
+TEST(LearnerRecord, AnAnswerCountsOnTheLearnersLocalDay)
+{
+    struct Case {
+        const char* zone;
+        QDateTime answer;
+        QDateTime now;
+        QDate today;
+    };
+    const std::vector<Case> cases {
+        // 00:30 in Budapest (UTC+1) is 23:30 UTC of the day before.
+        {"Europe/Budapest", QDateTime({2026, 3, 1}, {23, 30}, Qt::UTC),
+            QDateTime({2026, 3, 2}, {9, 0}, Qt::UTC), {2026, 3, 2}},
+        // 22:00 in New York (UTC-5) is 03:00 UTC of the next day.
+        {"America/New_York", QDateTime({2026, 3, 2}, {3, 0}, Qt::UTC),
+            QDateTime({2026, 3, 2}, {4, 0}, Qt::UTC), {2026, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        const LocalTimeZone zone(c.zone);
+        const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10)});
+        LearnerRecord record(openConnection(file.path()));
+        record.record(answerAt(c.answer, 1, true));
+        record.record(answerAt(c.answer.addDays(-29), 1, false)); // the first of the 30 days
+        record.record(answerAt(c.answer.addDays(-30), 1, false)); // before them
+        const Progress progress = record.progress(c.now);
+        EXPECT_EQ(progress.lastDays.back().day, c.today) << c.zone;
+        EXPECT_EQ(progress.lastDays.back().right, 1) << c.zone;
+        EXPECT_EQ(progress.lastDays.front().wrong, 1) << c.zone;
+        EXPECT_EQ(progress.byTopic[0][0].recentAnswers, 2) << c.zone;
+    }
+}
+
+// A file kept by an earlier version counts its answers on their UTC days: they are counted on
+// their local days instead, from the answers themselves until the file is written, and into the
+// file once at its first write.
+TEST(LearnerRecord, DayCountsOfAnEarlierVersionAreTakenAnewFromTheAnswers)
+{
+    const LocalTimeZone zone("Europe/Budapest");
+    const TestDataFile file({sampleQuestion(1, 1, "1", "0", 10)});
+    const Connection connection = openConnection(file.path());
+    // Answers at 00:30 and 12:00 in Budapest on 2 March, as the earlier version kept them.
+    execute(connection,
+        "CREATE TABLE valasz (ido TEXT NOT NULL, sorszam INTEGER NOT NULL, mod TEXT NOT NULL, betu TEXT, "
+        "jo INTEGER NOT NULL) STRICT;"
+        "CREATE TABLE doboz (sorszam INTEGER PRIMARY KEY, doboz INTEGER NOT NULL, utolso TEXT NOT NULL, "
+        "esedekes TEXT NOT NULL) STRICT;"
+        "CREATE TABLE napi (nap TEXT NOT NULL, kulcs1 TEXT NOT NULL, kulcs2 TEXT NOT NULL, szint INTEGER NOT "
+        "NULL, jo INTEGER NOT NULL, rossz INTEGER NOT NULL, PRIMARY KEY (nap, kulcs1, kulcs2, szint)) STRICT;"
+        "CREATE TABLE allas (kulcs1 TEXT NOT NULL, kulcs2 TEXT NOT NULL, szint INTEGER NOT NULL, valaszolt "
+        "INTEGER NOT NULL, elsajatitott INTEGER NOT NULL, PRIMARY KEY (kulcs1, kulcs2, szint)) STRICT;"
+        "CREATE TABLE teszt (ido TEXT NOT NULL, mod TEXT NOT NULL, tetelek INTEGER NOT NULL, jo INTEGER NOT "
+        "NULL, szazalek INTEGER NOT NULL) STRICT;"
+        "INSERT INTO valasz VALUES ('2026-03-01T23:30:00Z', 1, 'practice', 'B', 1), "
+        "('2026-03-02T11:00:00Z', 1, 'practice', 'B', 1);"
+        "INSERT INTO doboz VALUES (1, 3, '2026-03-02T11:00:00Z', '2026-03-06T11:00:00Z');"
+        "INSERT INTO napi VALUES ('2026-03-01', '1', '0', 1, 1, 0), ('2026-03-02', '1', '0', 1, 1, 0);"
+        "INSERT INTO allas VALUES ('1', '0', 1, 1, 0);");
+    const QDateTime now({2026, 3, 2}, {13, 0}, Qt::UTC);
+    // Right and wrong yesterday, then today.
+    const auto lastTwoDays = [&now](const LearnerRecord& record) {
+        const std::vector<DayCount> days = record.progress(now).lastDays;
+        return std::vector<int> {
+            days[recentDays - 2].right, days[recentDays - 2].wrong, days.back().right, days.back().wrong};
+    };
+    EXPECT_EQ(lastTwoDays(LearnerRecord(connection)), (std::vector<int> {0, 0, 2, 0}));
+
+    LearnerRecord(connection).record(answerAt(now, 1, false));
+    EXPECT_EQ(lastTwoDays(LearnerRecord(connection)), (std::vector<int> {0, 0, 2, 1}));
+    LearnerRecord(connection).record(answerAt(now.addSecs(60), 1, false));
+    EXPECT_EQ(lastTwoDays(LearnerRecord(connection)), (std::vector<int> {0, 0, 2, 2}));
+    EXPECT_EQ(LearnerRecord(connection).progress(now).byTopic[0][0].answered, 1);
+    Statement utcDays(connection, "SELECT count(*) FROM sqlite_schema WHERE name = 'napi'");
+    ASSERT_TRUE(utcDays.step());
+    EXPECT_EQ(utcDays.column(0).toLongLong(), 0) << "the file is marked as counted anew";
 }
 
 TEST(LearnerRecord, TestsComeNewestFirstAndForgetTakesEverything)
