@@ -237,6 +237,27 @@ void editorSave(benchmark::State& state)
     }
 }
 
+// A sentence given another level and saved by Next, with a learner's record of 100,000 answers
+// that holds answers to every sentence (of the first 500 in the shipped bank), so that each save
+// moves the sentence's answers in the counts by topic and level.
+void editorRefileWithRecord(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    std::unique_ptr<BenchFile> file = BenchFile::inShippedMix(rows);
+    file->keepRecord(100000, rows == 0 ? 500 : rows);
+    WriteBench bench(std::move(file));
+    startEditor();
+    zv::Window* editor = WriteBench::window(windows::form1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* level = editor->findChild<QLineEdit*>("Text2");
+        type(editor, "Text2", level->text() == "1" ? "2" : "1");
+        state.ResumeTiming();
+        WriteBench::click(windows::form1, "Command7");
+        WriteBench::paint(windows::form1);
+    }
+}
+
 // 0 stands for the shipped bank. Each write leaves the file larger, so
 // every benchmark runs a fixed number of iterations.
 void banks(benchmark::internal::Benchmark* b)
@@ -251,6 +272,7 @@ BENCHMARK(closeEditor)->Apply(banks);
 BENCHMARK(findWithoutMatch)->Apply(banks);
 BENCHMARK(editorNew)->Apply(banks);
 BENCHMARK(editorSave)->Apply(banks);
+BENCHMARK(editorRefileWithRecord)->Apply(banks);
 BENCHMARK(editorNewWithoutFreeKey)
     ->ArgName("rows")
     ->Arg(30000)

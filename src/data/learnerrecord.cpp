@@ -32,6 +32,7 @@ CREATE TABLE IF NOT EXISTS doboz (
     utolso   TEXT NOT NULL,
     esedekes TEXT NOT NULL
 ) STRICT;
+CREATE INDEX IF NOT EXISTS valasz_sorszam ON valasz (sorszam);
 CREATE INDEX IF NOT EXISTS doboz_esedekes ON doboz (esedekes);
 CREATE INDEX IF NOT EXISTS doboz_utolso ON doboz (utolso);
 CREATE TABLE IF NOT EXISTS napok (
@@ -77,6 +78,11 @@ const char* const countStanding
     = "INSERT INTO allas (kulcs1, kulcs2, szint, valaszolt, elsajatitott) VALUES (?, ?, ?, ?, ?) "
       "ON CONFLICT DO UPDATE SET valaszolt = valaszolt + excluded.valaszolt, "
       "elsajatitott = elsajatitott + excluded.elsajatitott";
+// The answers to one sentence, by day, added under the filing given (or taken out, by a sign of -1).
+const char* const countSentenceDays
+    = "INSERT INTO napok (nap, kulcs1, kulcs2, szint, jo, rossz) SELECT date(ido, 'localtime'), ?2, ?3, ?4, "
+      "?5 * sum(jo), ?5 * (count(*) - sum(jo)) FROM valasz WHERE sorszam = ?1 GROUP BY 1 "
+      "ON CONFLICT DO UPDATE SET jo = jo + excluded.jo, rossz = rossz + excluded.rossz";
 const char* const insertTest = "INSERT INTO teszt (ido, mod, tetelek, jo, szazalek) VALUES (?, ?, ?, ?, ?)";
 
 // Each sentence number with the topic codes and level that test1 now files it under.
@@ -360,6 +366,63 @@ void LearnerRecord::recount()
         execute(m_connection, "DROP TABLE napi");
 }
 
+bool LearnerRecord::hasAnswers(int sorszam) const
+{
+    if (!hasRecord())
+        return false;
+    Statement read(m_connection, readBox);
+    read.bind(1, sorszam);
+    return read.step();
+}
+
+void LearnerRecord::countSentence(int sorszam, int sign)
+{
+    Statement box(m_connection, readBox);
+    box.bind(1, sorszam);
+    Statement topic(m_connection, readTopic);
+    topic.bind(1, sorszam);
+    if (!box.step() || !topic.step())
+        return;
+    Statement standing(m_connection, countStanding);
+    for (int field = 0; field < 3; ++field)
+        standing.bind(field + 1, topic.column(field));
+    standing.bind(4, sign);
+    standing.bind(5, box.column(0).toLongLong() >= firstMasteredBox ? sign : 0);
+    standing.step();
+    // A file of an earlier version has its days counted anew, by the filings then, at its first answer.
+    if (!hasTable("napok"))
+        return;
+    Statement days(m_connection, countSentenceDays);
+    days.bind(1, sorszam);
+    for (int field = 0; field < 3; ++field)
+        days.bind(field + 2, topic.column(field));
+    days.bind(5, sign);
+    days.step();
+}
+
+RefiledSentence::RefiledSentence(
+    const Connection& connection, std::optional<int> before, std::optional<int> after)
+    : m_record(connection)
+{
+    const bool answeredBefore = before && m_record.hasAnswers(*before);
+    if (after && m_record.hasAnswers(*after))
+        m_answeredAfter = after;
+    if (!answeredBefore && !m_answeredAfter)
+        return;
+    m_transaction.emplace(connection);
+    if (answeredBefore)
+        m_record.countSentence(*before, -1);
+}
+
+void RefiledSentence::commit()
+{
+    if (!m_transaction)
+        return;
+    if (m_answeredAfter)
+        m_record.countSentence(*m_answeredAfter, 1);
+    m_transaction->commit();
+}
+
 void LearnerRecord::exportCsv(QIODevice& out) const
 {
     out.write("time,sentence,topic,level,mode,letter,right\n");
@@ -396,8 +459,8 @@ std::optional<QString> LearnerRecord::cannotWriteCause() const
         Transaction probe(m_connection);
         // The probe rolls back: it only asks whether the file takes the writes of an answer.
         execute(m_connection, recordSchema);
-        for (const char* write :
-            {insertAnswer, readBox, keepBox, readTopic, countDay, countStanding, insertTest})
+        for (const char* write : {insertAnswer, readBox, keepBox, readTopic, countDay, countStanding,
+                 countSentenceDays, insertTest})
             Statement(m_connection, write);
         execute(m_connection, "DELETE FROM teszt WHERE 0");
     } catch (const StoreError& error) {

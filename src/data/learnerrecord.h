@@ -98,6 +98,14 @@ public:
     void recount();
 
 private:
+    friend class RefiledSentence;
+    // Whether the record holds answers to the sentence with this number.
+    bool hasAnswers(int sorszam) const;
+    // Adds the answers to the sentence with this number to the counts under the topic codes
+    // and level that test1 now gives it (`sign` -1 takes them out); inside the caller's
+    // transaction.
+    void countSentence(int sorszam, int sign);
+
     bool hasTable(const char* name) const;
     bool hasRecord() const;
     void countBank(Progress& progress) const;
@@ -105,6 +113,23 @@ private:
 
     Connection m_connection;
     bool m_tablesChecked = false;
+};
+
+// One change of test1 that may move a sentence's answers in the counts by topic and level: a
+// changed number, topic code or level, a sentence added or deleted. Made before the change with
+// the sentence's number before it and after it (none where there is no sentence), it begins the
+// change's transaction and takes the answers under the number before out of the counts; commit()
+// counts the answers under the number after by the filing test1 then gives it, and commits.
+// Where neither number has answers it begins nothing and the change commits as it is written.
+class RefiledSentence {
+public:
+    RefiledSentence(const Connection& connection, std::optional<int> before, std::optional<int> after);
+    void commit();
+
+private:
+    LearnerRecord m_record;
+    std::optional<int> m_answeredAfter;
+    std::optional<Transaction> m_transaction;
 };
 
 // "Practise the due items (N)": the progress window's button and the practice window's

@@ -5,6 +5,7 @@
 
 #include "data/datafilecheck.h"
 #include "data/explanations.h"
+#include "data/learnerrecord.h"
 #include "data/questionkeys.h"
 #include "data/random.h"
 #include "data/recordsource.h"
@@ -58,6 +59,13 @@ constexpr LocalizedText noNumberLeft {
     u"Már van 32767-es sorszámú mondat, és ennél nagyobb sorszám nem lehet, ezért új mondat nem vehető fel.",
     u"Ya hay una oración con el número 32767, el más alto posible; no se puede añadir otra oración.",
     u"Une phrase porte déjà le numéro 32767, le plus élevé possible : aucune phrase ne peut être ajoutée."};
+
+// Whether the learner's record counts the sentence's answers elsewhere after the change.
+bool refiles(const QuestionRecord& before, const QuestionRecord& after)
+{
+    return before.sorszam != after.sorszam || before.szint != after.szint || before.kulcs1 != after.kulcs1
+        || before.kulcs2 != after.kulcs2;
+}
 
 } // namespace
 
@@ -145,6 +153,11 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::store(
     const QuestionRecord& sentence, const Explanation& explanation)
 {
     const bool adding = m_phase == Phase::AddingNew;
+    // The counts of the learner's record by topic and level follow the sentence in the same transaction.
+    std::optional<RefiledSentence> refiled;
+    if (adding || refiles(m_shown, sentence))
+        refiled.emplace(
+            m_source->database().connection(), adding ? std::nullopt : m_shown.sorszam, sentence.sorszam);
     {
         // The boxes keep what was typed while the row is written, and after a failure.
         const QSignalBlocker boxesStay(m_source);
@@ -169,6 +182,8 @@ std::optional<EditorWindow::SaveProblem> EditorWindow::store(
         }
     }
     storeExplanation(sentence, explanation);
+    if (refiled)
+        refiled->commit();
     // A saved new sentence goes to the end of the source's order, and the
     // sentence current before it is current again.
     showStoredSentence();
@@ -308,10 +323,12 @@ void EditorWindow::deleteSentence()
             if (!rows().hasCurrentRow() || !deletionConfirmed())
                 return;
             const std::optional<int> number = m_shown.sorszam;
+            RefiledSentence refiled(m_source->database().connection(), number, std::nullopt);
             rows().remove();
             // A later sentence given this number must not inherit the explanation.
             if (number)
                 writeExplanation(m_source->database().connection(), *number, {});
+            refiled.commit();
             // The sentence before the deleted one, or after it when it was the first.
             rows().movePrevious();
             if (rows().bof())
