@@ -148,10 +148,17 @@ QString percentOf(int part, int whole)
 
 } // namespace
 
+namespace {
+
+// The main window's grey, which the learner comes from.
+const QColor background = bgrColor(0x00808080);
+
+} // namespace
+
 ProgressWindow::ProgressWindow()
     : TaskWindow(designName, {u"Progress", u"Haladás", u"Progreso", u"Progrès"})
 {
-    setBackground(bgrColor(0x00808080));
+    setBackground(background);
     setFont(designFont("MS Sans Serif", 8.25, true));
     buildTasksMenu(Move::ToProgress);
     buildControls();
@@ -171,7 +178,7 @@ void ProgressWindow::buildControls()
     m_note->hide();
 
     QPalette captions = palette();
-    captions.setColor(QPalette::WindowText, Qt::white);
+    captions.setColor(QPalette::WindowText, readableTextOn(background));
     m_topicsCaption = new QLabel(client);
     m_topicsCaption->setObjectName("topicsCaption");
     m_topicsCaption->setPalette(captions);

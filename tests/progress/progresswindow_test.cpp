@@ -3,6 +3,7 @@
 #include "data/clock.h"
 #include "data/learnerrecord.h"
 #include "progress/progresschart.h"
+#include "shell/appearance.h"
 
 #include <QFile>
 #include <QMenu>
@@ -88,6 +89,18 @@ TEST_F(ProgressWindowTest, SpeaksHungarian)
     Window* progress = open();
     EXPECT_EQ(progress->windowTitle(), QString::fromUtf8("Zelvano Hungarian  ----  Haladás"));
     EXPECT_EQ(table("testTable")->item(0, 1)->text(), "sorrendben");
+}
+
+TEST_F(ProgressWindowTest, ItsCaptionsAreReadableOnItsBackground)
+{
+    Window* progress = open();
+    for (const char* name : {"topicsCaption", "testsCaption"}) {
+        const QPalette colours = child<QLabel>(progress, name)->palette();
+        EXPECT_GE(
+            contrastRatio(colours.color(QPalette::WindowText), progress->palette().color(QPalette::Window)),
+            4.5)
+            << name;
+    }
 }
 
 // Alt and a letter reach each control, the menu bar's included, once in each language.
