@@ -140,7 +140,7 @@ void saveMenu(QWidget* window, const char* menuName, const QString& name)
 // The practice window in its main states: loaded, ordered practice by a topic,
 // an answer with the solution and the record number, its explanation and Listen pressed, the
 // end-of-selection message, the Settings and Topic menus, and random-order practice, where
-// Listen is disabled as without a sound device, with its tooltip.
+// Listen's first press finds no sound device and leaves it disabled, with its tooltip.
 void renderPracticeWindow()
 {
     using namespace zv;
@@ -170,6 +170,7 @@ void renderPracticeWindow()
     click(practice, "Command10");
     PictureSpeech::nextAvailability = Speech::Availability::NoSoundDevice;
     QTest::keyClick(practice->focusWidget(), 'b');
+    click(practice, "Command12");
     save(practice, "Spgyak-random");
     saveToolTip(practice->findChild<QWidget*>("Command12"), "Spgyak-listen-no-sound-device");
     PictureSpeech::nextAvailability = Speech::Availability::Ready;
