@@ -44,10 +44,7 @@ public:
 
 QRadioButton* optionButton(QFrame* frame, const char* name, int top)
 {
-    auto* button = new QRadioButton(frame);
-    button->setObjectName(name);
-    button->setGeometry(twipsRect(480, top, 2880, 495));
-    return button;
+    return designOptionButton(frame, name, twipsRect(480, top, 2880, 495));
 }
 
 // A focused button takes Enter itself; elsewhere Enter means OK.
