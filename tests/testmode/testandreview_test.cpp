@@ -114,8 +114,7 @@ TEST_F(TestAndReviewTest, WhileTheReviewIsOpenTheTestWindowHandsItTheKeyboard)
 {
     Window* testWindow = open();
     clickOn("Command3");
-    answerAndNext('a');
-    clickOn("Command5");
+    clickOn("Command5"); // the item left unanswered is a failed item
     QTest::mouseClick(label("Label17"), Qt::LeftButton);
     Window* review = window(windows::hibatst);
     ASSERT_NE(review, nullptr);
