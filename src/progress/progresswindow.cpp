@@ -16,8 +16,10 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -108,10 +110,34 @@ QString plainTopicName(int topic)
     return uiText(topicCatalogue()[topic].captionOffset).remove(QLatin1Char('&'));
 }
 
+// A table highlights the whole row of its current cell; while the table has the focus, that
+// cell, where the arrow keys move from, is framed in the highlight's text colour.
+class FocusedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!option.state.testFlag(QStyle::State_HasFocus))
+            return;
+        const QPalette::ColorRole frame
+            = option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setPen(QPen(option.palette.color(frame), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
 QTableWidget* newTable(QWidget* parent, const char* name)
 {
     auto* table = new QTableWidget(parent);
     table->setObjectName(name);
+    // Tab and Shift+Tab leave a table at once; the arrow keys move inside it.
+    table->setTabKeyNavigation(false);
+    table->setItemDelegate(new FocusedCellDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -215,6 +241,7 @@ void ProgressWindow::buildControls()
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
     setReadingOrder({m_topics, m_tests, m_dueButton, m_exportButton, m_forgetButton, m_closeButton});
+    setEscapeButton(m_closeButton);
 }
 
 void ProgressWindow::connectControls()
