@@ -28,6 +28,8 @@ namespace {
 
 constexpr LocalizedText dueItemsName {
     u"Due items (%1)", u"Esedékes mondatok (%1)", u"Frases pendientes (%1)", u"Phrases à revoir (%1)"};
+constexpr LocalizedText nothingDueText {u"No sentence is due yet.", u"Még nincs esedékes mondat.",
+    u"Todavía no hay ninguna frase pendiente.", u"Aucune phrase n'est encore à revoir."};
 
 } // namespace
 
@@ -97,21 +99,29 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
     m_question->hideVerdict();
 }
 
-// Shown under the topic caption, as a topic choice is.
+// Shown under the topic caption, as a topic choice is. Finding nothing due (the record may
+// have changed since the menu was shown), the window stays as it was.
 void PracticeWindow::chooseDueItems()
 {
+    std::optional<RecordSet> due;
+    try {
+        due = orderedSelection(database(), allLevelsFilter).inOrderOf("sorszam", dueSentences());
+    } catch (const StoreError& error) {
+        reportSelectionFailure(error);
+        return;
+    }
+    if (due->recordCount() == 0) {
+        showMessage(localized(nothingDueText), MessageIcon::Information);
+        return;
+    }
     beginSelectionChoice(SelectionBy::Topic);
     showFirstToLastRow(true);
-    std::vector<int> due;
-    showSelection(
-        [&] {
-            due = dueSentences();
-            return orderedSelection(database(), allLevelsFilter).inOrderOf("sorszam", due);
-        },
-        [&] { m_topic->setText(localized(dueItemsName).arg(due.size())); }, LevelCopy::First);
+    const int count = due->recordCount();
+    showSelection([&] { return *std::move(due); },
+        [&] { m_topic->setText(localized(dueItemsName).arg(count)); }, LevelCopy::First);
 }
 
-// The count as it is when the Settings menu opens.
+// The count as it is when the Settings menu opens; with nothing due the item is greyed.
 void PracticeWindow::showDueCount()
 {
     int count = 0;
@@ -121,6 +131,7 @@ void PracticeWindow::showDueCount()
         // A record that cannot be read has nothing due.
     }
     m_dueItem->setText(practiseDueItemsCaption(count));
+    m_dueItem->setEnabled(count > 0);
 }
 
 std::vector<int> PracticeWindow::dueSentences()
