@@ -166,8 +166,9 @@ void PracticeWindow::findStartingPoint()
     }
 }
 
-// The click on "Level:": every sentence whose kulcs2 is "9", in the store's order. No counter,
-// mode or tick changes.
+// The click on "Level:": every sentence whose kulcs2 is "9", in the store's order. The position
+// display counts the new selection, as after a level choice; the item number, the mode and
+// the ticks stay.
 void PracticeWindow::selectSpecial()
 {
     try {
@@ -175,6 +176,7 @@ void PracticeWindow::selectSpecial()
         m_practiceSet = specialSelection(*m_practiceDb);
         m_practiceSet->moveFirst();
         showRecord(*m_practiceSet, LevelCopy::First);
+        countSelection();
         clearAnswer();
     } catch (const StoreError& error) {
         reportSelectionFailure(error);

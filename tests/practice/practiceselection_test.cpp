@@ -202,10 +202,36 @@ TEST_F(PracticeSelectionTest, TheSpecialSelectionTakesKulcs2NineInStoredOrder)
     QTest::mouseClick(label("Label28"), Qt::LeftButton);
     EXPECT_EQ(sentenceShown(), 4);
     EXPECT_EQ(label("Label27")->text(), "1");
-    EXPECT_EQ(position(), "2/2") << "no counter changes";
+    EXPECT_EQ(position(), "1/2") << "the position display counts the new selection";
     EXPECT_EQ(tickedItems("mnuLevel"), QStringList({"mnuNivelItem(1)"}));
     clickOn("Command2");
     EXPECT_EQ(sentenceShown(), 7);
+}
+
+// "Level:" is a Tab stop; Enter on it makes the special selection as a click does. Level 1 has
+// three sentences, the special selection two: the position display names the latter.
+TEST_F(PracticeSelectionTest, TheSpecialSelectionByKeyboardIsCountedAsASelectionOfItsOwn)
+{
+    open();
+    choose("mnuNivelItem(0)");
+    clickOn("Command3");
+    clickOn("Command2");
+    ASSERT_EQ(position(), "2/3");
+
+    button("Command6")->setFocus(Qt::TabFocusReason);
+    pressKey(practice(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Label28");
+    pressKey(practice(), Qt::Key_Return);
+    EXPECT_EQ(sentenceShown(), 4);
+    EXPECT_EQ(position(), "1/2");
+    EXPECT_EQ(label("Label22")->text(), "2") << "the item number goes on";
+    clickOn("Command2");
+    EXPECT_EQ(sentenceShown(), 7);
+    EXPECT_EQ(position(), "2/2");
+    clickOn("Command2");
+    EXPECT_EQ(dialogs.messages.size(), 1) << "the end of the special selection";
+    EXPECT_EQ(sentenceShown(), 4);
+    EXPECT_EQ(position(), "1/2");
 }
 
 TEST_F(PracticeSelectionTest, StartInOrderedModeMakesNextTheDefault)
