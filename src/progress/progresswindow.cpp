@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -110,34 +109,48 @@ QString plainTopicName(int topic)
     return uiText(topicCatalogue()[topic].captionOffset).remove(QLatin1Char('&'));
 }
 
-// A table highlights the whole row of its current cell; while the table has the focus, that
-// cell, where the arrow keys move from, is framed in the highlight's text colour.
-class FocusedCellDelegate : public QStyledItemDelegate {
+// A table of the window, one Tab stop: Tab and Shift+Tab leave it at once, the arrow keys move
+// inside it. The whole row of its current cell is highlighted; while the table has the focus,
+// that cell (or an empty table as a whole) is framed, so that the learner sees where the
+// keyboard is.
+class RecordTable : public QTableWidget {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    explicit RecordTable(QWidget* parent)
+        : QTableWidget(parent)
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (!option.state.testFlag(QStyle::State_HasFocus))
+        setTabKeyNavigation(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableWidget::paintEvent(event);
+        if (!hasFocus())
             return;
-        const QPalette::ColorRole frame
-            = option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-        painter->save();
-        painter->setPen(QPen(option.palette.color(frame), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
-        painter->restore();
+        const QModelIndex current = currentIndex();
+        const bool onHighlight = current.isValid() && selectionModel()->isSelected(current);
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(onHighlight ? QPalette::HighlightedText : QPalette::Text), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(current.isValid() ? visualRect(current) : viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusOutEvent(event);
+        viewport()->update();
     }
 };
 
 QTableWidget* newTable(QWidget* parent, const char* name)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new RecordTable(parent);
     table->setObjectName(name);
-    // Tab and Shift+Tab leave a table at once; the arrow keys move inside it.
-    table->setTabKeyNavigation(false);
-    table->setItemDelegate(new FocusedCellDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
