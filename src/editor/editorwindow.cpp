@@ -10,6 +10,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
 #include "shell/focus.h"
@@ -147,7 +148,7 @@ void EditorWindow::localizeEditorWindow()
     const std::pair<QLabel*, int> captions[]
         = {{m_levelCaption, 61}, {m_topicCaption, 62}, {m_solutionCaption, 63}};
     for (const auto& [label, offset] : captions) {
-        setAccessKeyCaption(label, uiText(offset));
+        showWithoutAccessKeys(label, uiText(offset));
         sizeToText(label);
     }
     m_explanationForm.localize();
@@ -218,7 +219,7 @@ void EditorWindow::showRecordTopic()
         // With no sentence current the label keeps what it shows.
         if (!rows().hasCurrentRow())
             return;
-        setAccessKeyCaption(m_topic, topicName({rows().text("kulcs1"), rows().text("kulcs2")}));
+        showWithoutAccessKeys(m_topic, topicName({rows().text("kulcs1"), rows().text("kulcs2")}));
     } catch (const StoreError&) {
     }
 }

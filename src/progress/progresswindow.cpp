@@ -7,6 +7,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "progress/progresschart.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/focus.h"
@@ -105,7 +106,7 @@ QString testModeName(const QString& mode)
 
 QString plainTopicName(int topic)
 {
-    return uiText(topicCatalogue()[topic].captionOffset).remove(QLatin1Char('&'));
+    return withoutAccessKeys(uiText(topicCatalogue()[topic].captionOffset));
 }
 
 QTableWidget* newTable(QWidget* parent, const char* name)
