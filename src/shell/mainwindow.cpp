@@ -215,8 +215,7 @@ void MainWindow::changeOrder()
         return reshuffleOrder(*m_questions);
     }();
     if (outcome.result == ReshuffleResult::Changed) {
-        // The same English text in every working language.
-        setReorderCaption("The order of the sentences has been changed.");
+        setReorderCaption(uiText(75));
         return;
     }
     const bool nothingToDo = outcome.result == ReshuffleResult::NoSentences

@@ -258,15 +258,17 @@ public:
     bool hourglassAtEveryDraw = true;
 };
 
-TEST_F(MainWindowTest, TheChangeLabelReshufflesAndSaysSoInEnglish)
+TEST_F(MainWindowTest, TheChangeLabelReshufflesAndSaysSoInTheWorkingLanguage)
 {
     useQuestions(questionsWithOrderKeys({1, 2, 3, 4}));
     CursorWatchingRandom random({0.9f, 0.1f, 0.5f, 0.3f});
-    for (int base : {englishBase, hungarianBase}) {
+    const std::pair<int, QString> languages[] = {{englishBase, completionText},
+        {hungarianBase, QString::fromUtf16(u"A mondatok sorrendje megváltozott az adatbázisban.")}};
+    for (const auto& [base, said] : languages) {
         langBase = base;
         Window* main = openMainWindow();
         QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
-        EXPECT_EQ(changeCaption(main), completionText) << "working language " << base;
+        EXPECT_EQ(changeCaption(main), said) << "working language " << base;
         windowRegistry().unload(windows::mainform);
     }
     EXPECT_EQ(random.draws, 8);
