@@ -119,6 +119,7 @@ void EditorWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &EditorWindow::start);
     connect(m_browser, &RecordBrowser::moved, this, &EditorWindow::showRecordTopic);
+    connect(m_browser, &RecordBrowser::stepEnded, this, &EditorWindow::sayWhichEndIsReached);
     connect(m_newButton, &QPushButton::clicked, this, &EditorWindow::newSentence);
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
@@ -220,6 +221,19 @@ void EditorWindow::showRecordTopic()
         if (!rows().hasCurrentRow())
             return;
         showWithoutAccessKeys(m_topic, topicName({rows().text("kulcs1"), rows().text("kulcs2")}));
+    } catch (const StoreError&) {
+    }
+}
+
+void EditorWindow::sayWhichEndIsReached()
+{
+    // Off an end the boxes look as on the sentence there and only refuse input,
+    // so the maintainer is told why. An empty table has no end to reach.
+    try {
+        const RecordSet& set = rows();
+        if (set.hasCurrentRow() || (set.bof() && set.eof()))
+            return;
+        showMessage(uiText(set.bof() ? 78 : 77), MessageIcon::Information);
     } catch (const StoreError&) {
     }
 }
