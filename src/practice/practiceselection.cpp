@@ -8,7 +8,7 @@
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
-#include "shell/appearance.h"
+#include "shell/accesskeys.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/menus.h"
@@ -50,7 +50,7 @@ void PracticeWindow::chooseTopic(int item)
     tickOnly(m_topicItems, std::size_t(item));
     const TopicEntry& topic = topicCatalogue()[item];
     selectInOrder(
-        topic.filter, [&] { setAccessKeyCaption(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
+        topic.filter, [&] { showWithoutAccessKeys(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
 }
 
 // What a level and a topic choice do first: practice is ordered from now on, the answer

@@ -7,6 +7,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "progress/progresschart.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/focus.h"
@@ -106,7 +107,7 @@ QString testModeName(const QString& mode)
 
 QString plainTopicName(int topic)
 {
-    return uiText(topicCatalogue()[topic].captionOffset).remove(QLatin1Char('&'));
+    return withoutAccessKeys(uiText(topicCatalogue()[topic].captionOffset));
 }
 
 // A table of the window, one Tab stop: Tab and Shift+Tab leave it at once, the arrow keys move

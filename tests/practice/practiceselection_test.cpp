@@ -1,7 +1,6 @@
 #include "practice/practicetest.h"
 
 #include "data/runvalues.h"
-#include "shell/appearance.h"
 
 #include <QMenu>
 #include <QTest>
@@ -86,7 +85,7 @@ TEST_F(PracticeSelectionTest, ATopicSelectsAllLevelsAndShowsItsName)
     EXPECT_FALSE(visible("Label28"));
     EXPECT_TRUE(visible("Label21"));
     EXPECT_TRUE(visible("Label29"));
-    EXPECT_EQ(label("Label21")->text(), accessKeyRichText("&Verbs"));
+    EXPECT_EQ(label("Label21")->text(), "Verbs");
     EXPECT_TRUE(rowVisible());
     EXPECT_TRUE(visible("Label23"));
     EXPECT_EQ(position(), "1/4");
@@ -95,7 +94,7 @@ TEST_F(PracticeSelectionTest, ATopicSelectsAllLevelsAndShowsItsName)
     choose("mnuTopicItem(1)");
     clickOn("Command3");
     EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(1)"}));
-    EXPECT_EQ(label("Label21")->text(), accessKeyRichText("Verbs_&Tenses"));
+    EXPECT_EQ(label("Label21")->text(), "Verbs_Tenses");
     EXPECT_EQ(position(), "1/3");
     EXPECT_EQ(sentenceShown(), 1);
 }
@@ -111,7 +110,7 @@ TEST_F(PracticeSelectionTest, ATopicWithoutSentencesSaysSoAndKeepsTheOldName)
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs.messages[0].title, "Practice");
     EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(19)"}));
-    EXPECT_EQ(label("Label21")->text(), accessKeyRichText("Verbs_&Tenses"));
+    EXPECT_EQ(label("Label21")->text(), "Verbs_Tenses");
 
     // The empty selection stays: Start shows the old texts and Next only reports the end.
     clickOn("Command3");

@@ -2,6 +2,7 @@
 
 #include "data/clock.h"
 #include "data/learnerrecord.h"
+#include "data/runvalues.h"
 #include "progress/progresschart.h"
 #include "shell/appearance.h"
 
