@@ -345,6 +345,14 @@ void renderProgressWindow()
     Window* progress = show(windows::progress);
     save(progress, "Progress");
     saveMenu(progress, "mnuTasks", "Progress-tasks-menu");
+    // Tab from Close into the topics, then two rows and a column on: the framed current cell.
+    QWidget* topics = progress->findChild<QWidget*>("topicTable");
+    QTest::keyClick(progress->focusWidget(), Qt::Key_Tab);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(topics, key);
+    save(progress, "Progress-table-focus");
+    QTest::keyClick(topics, Qt::Key_Tab);
+    save(progress, "Progress-tests-focus");
     click(progress, "dueButton");
     Window* practice = windowRegistry().find(windows::spgyak);
     click(practice, "Command3");

@@ -7,6 +7,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "progress/progresschart.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/focus.h"
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -105,12 +107,50 @@ QString testModeName(const QString& mode)
 
 QString plainTopicName(int topic)
 {
-    return uiText(topicCatalogue()[topic].captionOffset).remove(QLatin1Char('&'));
+    return withoutAccessKeys(uiText(topicCatalogue()[topic].captionOffset));
 }
+
+// A table of the window, one Tab stop: Tab and Shift+Tab leave it at once, the arrow keys move
+// inside it. The whole row of its current cell is highlighted; while the table has the focus,
+// that cell (or an empty table as a whole) is framed, so that the learner sees where the
+// keyboard is.
+class RecordTable : public QTableWidget {
+public:
+    explicit RecordTable(QWidget* parent)
+        : QTableWidget(parent)
+    {
+        setTabKeyNavigation(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableWidget::paintEvent(event);
+        if (!hasFocus())
+            return;
+        const QModelIndex current = currentIndex();
+        const bool onHighlight = current.isValid() && selectionModel()->isSelected(current);
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(onHighlight ? QPalette::HighlightedText : QPalette::Text), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(current.isValid() ? visualRect(current) : viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
 
 QTableWidget* newTable(QWidget* parent, const char* name)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new RecordTable(parent);
     table->setObjectName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -215,6 +255,7 @@ void ProgressWindow::buildControls()
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
     setReadingOrder({m_topics, m_tests, m_dueButton, m_exportButton, m_forgetButton, m_closeButton});
+    setEscapeButton(m_closeButton);
 }
 
 void ProgressWindow::connectControls()
