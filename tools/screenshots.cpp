@@ -140,7 +140,7 @@ void saveMenu(QWidget* window, const char* menuName, const QString& name)
 // The practice window in its main states: loaded, ordered practice by a topic,
 // an answer with the solution and the record number, its explanation and Listen pressed, the
 // end-of-selection message, the Settings and Topic menus, and random-order practice, where
-// Listen is disabled as without a sound device, with its tooltip.
+// Listen's first press finds no sound device and leaves it disabled, with its tooltip.
 void renderPracticeWindow()
 {
     using namespace zv;
@@ -170,6 +170,7 @@ void renderPracticeWindow()
     click(practice, "Command10");
     PictureSpeech::nextAvailability = Speech::Availability::NoSoundDevice;
     QTest::keyClick(practice->focusWidget(), 'b');
+    click(practice, "Command12");
     save(practice, "Spgyak-random");
     saveToolTip(practice->findChild<QWidget*>("Command12"), "Spgyak-listen-no-sound-device");
     PictureSpeech::nextAvailability = Speech::Availability::Ready;
@@ -344,6 +345,14 @@ void renderProgressWindow()
     Window* progress = show(windows::progress);
     save(progress, "Progress");
     saveMenu(progress, "mnuTasks", "Progress-tasks-menu");
+    // Tab from Close into the topics, then two rows and a column on: the framed current cell.
+    QWidget* topics = progress->findChild<QWidget*>("topicTable");
+    QTest::keyClick(progress->focusWidget(), Qt::Key_Tab);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(topics, key);
+    save(progress, "Progress-table-focus");
+    QTest::keyClick(topics, Qt::Key_Tab);
+    save(progress, "Progress-tests-focus");
     click(progress, "dueButton");
     Window* practice = windowRegistry().find(windows::spgyak);
     click(practice, "Command3");

@@ -224,6 +224,8 @@ void EditorWindow::showStoredSentence()
 {
     showPhase(Phase::Browsing);
     followCurrentRow();
+    // New emptied the label; it names the sentence now on show, which a move off an end keeps.
+    showRecordTopic();
 }
 
 bool EditorWindow::readyToLeave()

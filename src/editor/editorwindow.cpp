@@ -10,6 +10,7 @@
 #include "data/recordsource.h"
 #include "data/runvalues.h"
 #include "data/texttable.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/designlabels.h"
 #include "shell/focus.h"
@@ -118,6 +119,7 @@ void EditorWindow::connectControls()
 {
     connect(m_startButton, &QPushButton::clicked, this, &EditorWindow::start);
     connect(m_browser, &RecordBrowser::moved, this, &EditorWindow::showRecordTopic);
+    connect(m_browser, &RecordBrowser::stepEnded, this, &EditorWindow::sayWhichEndIsReached);
     connect(m_newButton, &QPushButton::clicked, this, &EditorWindow::newSentence);
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteSentence);
     connect(m_findFirstButton, &QPushButton::clicked, this, &EditorWindow::findFirst);
@@ -147,7 +149,7 @@ void EditorWindow::localizeEditorWindow()
     const std::pair<QLabel*, int> captions[]
         = {{m_levelCaption, 61}, {m_topicCaption, 62}, {m_solutionCaption, 63}};
     for (const auto& [label, offset] : captions) {
-        setAccessKeyCaption(label, uiText(offset));
+        showWithoutAccessKeys(label, uiText(offset));
         sizeToText(label);
     }
     m_explanationForm.localize();
@@ -218,7 +220,20 @@ void EditorWindow::showRecordTopic()
         // With no sentence current the label keeps what it shows.
         if (!rows().hasCurrentRow())
             return;
-        setAccessKeyCaption(m_topic, topicName({rows().text("kulcs1"), rows().text("kulcs2")}));
+        showWithoutAccessKeys(m_topic, topicName({rows().text("kulcs1"), rows().text("kulcs2")}));
+    } catch (const StoreError&) {
+    }
+}
+
+void EditorWindow::sayWhichEndIsReached()
+{
+    // Off an end the boxes look as on the sentence there and only refuse input,
+    // so the maintainer is told why. An empty table has no end to reach.
+    try {
+        const RecordSet& set = rows();
+        if (set.hasCurrentRow() || (set.bof() && set.eof()))
+            return;
+        showMessage(uiText(set.bof() ? 78 : 77), MessageIcon::Information);
     } catch (const StoreError&) {
     }
 }

@@ -62,6 +62,7 @@ private:
     void start();
     void openTableHandle();
     void showRecordTopic();
+    void sayWhichEndIsReached();
     void followCurrentRow();
     void showSentence(const QuestionRecord& sentence);
     QuestionRecord currentSentence();

@@ -8,7 +8,7 @@
 #include "data/runvalues.h"
 #include "data/sentencemessages.h"
 #include "data/texttable.h"
-#include "shell/appearance.h"
+#include "shell/accesskeys.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
 #include "shell/menus.h"
@@ -28,6 +28,8 @@ namespace {
 
 constexpr LocalizedText dueItemsName {
     u"Due items (%1)", u"Esedékes mondatok (%1)", u"Frases pendientes (%1)", u"Phrases à revoir (%1)"};
+constexpr LocalizedText nothingDueText {u"No sentence is due yet.", u"Még nincs esedékes mondat.",
+    u"Todavía no hay ninguna frase pendiente.", u"Aucune phrase n'est encore à revoir."};
 
 } // namespace
 
@@ -48,7 +50,7 @@ void PracticeWindow::chooseTopic(int item)
     tickOnly(m_topicItems, std::size_t(item));
     const TopicEntry& topic = topicCatalogue()[item];
     selectInOrder(
-        topic.filter, [&] { setAccessKeyCaption(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
+        topic.filter, [&] { showWithoutAccessKeys(m_topic, uiText(topic.captionOffset)); }, LevelCopy::First);
 }
 
 // What a level and a topic choice do first: practice is ordered from now on, the answer
@@ -97,21 +99,29 @@ void PracticeWindow::reportSelectionFailure(const StoreError& error)
     m_question->hideVerdict();
 }
 
-// Shown under the topic caption, as a topic choice is.
+// Shown under the topic caption, as a topic choice is. Finding nothing due (the record may
+// have changed since the menu was shown), the window stays as it was.
 void PracticeWindow::chooseDueItems()
 {
+    std::optional<RecordSet> due;
+    try {
+        due = orderedSelection(database(), allLevelsFilter).inOrderOf("sorszam", dueSentences());
+    } catch (const StoreError& error) {
+        reportSelectionFailure(error);
+        return;
+    }
+    if (due->recordCount() == 0) {
+        showMessage(localized(nothingDueText), MessageIcon::Information);
+        return;
+    }
     beginSelectionChoice(SelectionBy::Topic);
     showFirstToLastRow(true);
-    std::vector<int> due;
-    showSelection(
-        [&] {
-            due = dueSentences();
-            return orderedSelection(database(), allLevelsFilter).inOrderOf("sorszam", due);
-        },
-        [&] { m_topic->setText(localized(dueItemsName).arg(due.size())); }, LevelCopy::First);
+    const int count = due->recordCount();
+    showSelection([&] { return *std::move(due); },
+        [&] { m_topic->setText(localized(dueItemsName).arg(count)); }, LevelCopy::First);
 }
 
-// The count as it is when the Settings menu opens.
+// The count as it is when the Settings menu opens; with nothing due the item is greyed.
 void PracticeWindow::showDueCount()
 {
     int count = 0;
@@ -121,6 +131,7 @@ void PracticeWindow::showDueCount()
         // A record that cannot be read has nothing due.
     }
     m_dueItem->setText(practiseDueItemsCaption(count));
+    m_dueItem->setEnabled(count > 0);
 }
 
 std::vector<int> PracticeWindow::dueSentences()
@@ -155,8 +166,9 @@ void PracticeWindow::findStartingPoint()
     }
 }
 
-// The click on "Level:": every sentence whose kulcs2 is "9", in the store's order. No counter,
-// mode or tick changes.
+// The click on "Level:": every sentence whose kulcs2 is "9", in the store's order. The position
+// display counts the new selection, as after a level choice; the item number, the mode and
+// the ticks stay.
 void PracticeWindow::selectSpecial()
 {
     try {
@@ -164,6 +176,7 @@ void PracticeWindow::selectSpecial()
         m_practiceSet = specialSelection(*m_practiceDb);
         m_practiceSet->moveFirst();
         showRecord(*m_practiceSet, LevelCopy::First);
+        countSelection();
         clearAnswer();
     } catch (const StoreError& error) {
         reportSelectionFailure(error);

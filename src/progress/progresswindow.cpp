@@ -7,6 +7,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "progress/progresschart.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/focus.h"
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -105,12 +107,50 @@ QString testModeName(const QString& mode)
 
 QString plainTopicName(int topic)
 {
-    return uiText(topicCatalogue()[topic].captionOffset).remove(QLatin1Char('&'));
+    return withoutAccessKeys(uiText(topicCatalogue()[topic].captionOffset));
 }
+
+// A table of the window, one Tab stop: Tab and Shift+Tab leave it at once, the arrow keys move
+// inside it. The whole row of its current cell is highlighted; while the table has the focus,
+// that cell (or an empty table as a whole) is framed, so that the learner sees where the
+// keyboard is.
+class RecordTable : public QTableWidget {
+public:
+    explicit RecordTable(QWidget* parent)
+        : QTableWidget(parent)
+    {
+        setTabKeyNavigation(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableWidget::paintEvent(event);
+        if (!hasFocus())
+            return;
+        const QModelIndex current = currentIndex();
+        const bool onHighlight = current.isValid() && selectionModel()->isSelected(current);
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(onHighlight ? QPalette::HighlightedText : QPalette::Text), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(current.isValid() ? visualRect(current) : viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
 
 QTableWidget* newTable(QWidget* parent, const char* name)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new RecordTable(parent);
     table->setObjectName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -148,10 +188,17 @@ QString percentOf(int part, int whole)
 
 } // namespace
 
+namespace {
+
+// The main window's grey, which the learner comes from.
+const QColor background = bgrColor(0x00808080);
+
+} // namespace
+
 ProgressWindow::ProgressWindow()
     : TaskWindow(designName, {u"Progress", u"Haladás", u"Progreso", u"Progrès"})
 {
-    setBackground(bgrColor(0x00808080));
+    setBackground(background);
     setFont(designFont("MS Sans Serif", 8.25, true));
     buildTasksMenu(Move::ToProgress);
     buildControls();
@@ -171,7 +218,7 @@ void ProgressWindow::buildControls()
     m_note->hide();
 
     QPalette captions = palette();
-    captions.setColor(QPalette::WindowText, Qt::white);
+    captions.setColor(QPalette::WindowText, readableTextOn(background));
     m_topicsCaption = new QLabel(client);
     m_topicsCaption->setObjectName("topicsCaption");
     m_topicsCaption->setPalette(captions);
@@ -208,6 +255,7 @@ void ProgressWindow::buildControls()
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
     setReadingOrder({m_topics, m_tests, m_dueButton, m_exportButton, m_forgetButton, m_closeButton});
+    setEscapeButton(m_closeButton);
 }
 
 void ProgressWindow::connectControls()

@@ -6,6 +6,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/accessibility.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/dialogs.h"
@@ -139,11 +140,11 @@ void AboutWindow::localizeAboutWindow()
 {
     setWindowTitle(uiText(89));
     m_okButton->setText(uiText(0));
-    setAccessKeyCaption(m_title, uiText(65));
-    setAccessKeyCaption(m_informationHint, uiText(88));
+    showWithoutAccessKeys(m_title, uiText(65));
+    showWithoutAccessKeys(m_informationHint, uiText(88));
     sizeToText(m_informationHint);
     // The picture is what the invitation beside it asks the learner to click.
-    m_informationPicture->setAccessibleName(QString(uiText(88)).remove(QLatin1Char('&')));
+    m_informationPicture->setAccessibleName(withoutAccessKeys(uiText(88)));
 }
 
 void AboutWindow::becomeAboutBox()

@@ -8,7 +8,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QPointer>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <map>
@@ -30,7 +29,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return shownText().simplified();
+            return label()->text().simplified();
         return QAccessibleWidget::text(kind);
     }
 
@@ -46,14 +45,6 @@ public:
 
 private:
     ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
-
-    // A caption with an access key is rich text, its letter underlined.
-    QString shownText() const
-    {
-        if (label()->textFormat() == Qt::RichText)
-            return QTextDocumentFragment::fromHtml(label()->text()).toPlainText();
-        return label()->text();
-    }
 };
 
 constexpr char decorationProperty[] = "zvDecoration";

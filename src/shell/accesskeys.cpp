@@ -35,6 +35,12 @@ QString withoutAccessKeys(const QString& caption)
     return shown;
 }
 
+void showWithoutAccessKeys(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(withoutAccessKeys(text));
+}
+
 void giveMenusTheirAccessKeys(QWidget* window)
 {
     std::set<QChar> menuKeys;

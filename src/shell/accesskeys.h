@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QLabel;
 class QWidget;
 
 namespace zv {
@@ -15,6 +16,10 @@ std::optional<QChar> accessKey(const QString& caption);
 
 // The caption as shown without its access keys: the markers go, "&&" stays.
 QString withoutAccessKeys(const QString& caption);
+
+// A text of the table on a label whose letter no key reaches (a value, a title, a caption of
+// nothing that the key presses): shown plain and without its markers, so no letter is underlined.
+void showWithoutAccessKeys(QLabel* label, const QString& text);
 
 // A key that a menu title and a control of `window` share is the menu's, so it
 // does the same at every press: the control's caption (or the caption that names

@@ -92,28 +92,6 @@ void paintRaisedPanel(QFrame* frame)
     frame->setAutoFillBackground(true);
 }
 
-QString accessKeyRichText(const QString& caption)
-{
-    QString html;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const QChar c = caption[i];
-        if (c == '&' && i + 1 < caption.size()) {
-            ++i;
-            const QString letter = QString(caption[i]).toHtmlEscaped();
-            html += caption[i] == '&' ? letter : "<u>" + letter + "</u>";
-        } else {
-            html += QString(c).toHtmlEscaped();
-        }
-    }
-    return html;
-}
-
-void setAccessKeyCaption(QLabel* label, const QString& caption)
-{
-    label->setTextFormat(Qt::RichText);
-    label->setText(accessKeyRichText(caption));
-}
-
 namespace {
 
 // The chevron of a menu bar's button for the menus that do not fit, pointing the way

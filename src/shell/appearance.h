@@ -27,13 +27,6 @@ void paintLabel(QLabel* label, const QColor& background, const QColor& text, boo
 // The 3D frames and panels of the designs: a raised border around a light grey face.
 void paintRaisedPanel(QFrame* frame);
 
-// A caption with "&" access-key markers as rich text for a label: the marked
-// letter underlined, the marker hidden, "&&" a literal "&".
-QString accessKeyRichText(const QString& caption);
-
-// Shows an "&" caption on a label the way a menu shows it.
-void setAccessKeyCaption(QLabel* label, const QString& caption);
-
 // Gives the application its style: the platform's own, with the standard icons
 // it draws made once. Called once the application object exists.
 void installProgramStyle();

@@ -4,6 +4,7 @@
 #include "shell/backdropwindow.h"
 
 #include "shell/appearance.h"
+#include "shell/keyboardhandback.h"
 #include "shell/systembackground.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ namespace zv {
 
 BackdropWindow::BackdropWindow()
     : Window(designName)
+    , m_handBack(new KeyboardHandBack(this, nullptr, this))
 {
     setWindowTitle("Z E L V A N O    H U N G A R I A N ");
     // A full-screen image of one colour would be the largest thing the program allocates and paints
@@ -34,17 +36,7 @@ void BackdropWindow::noteActiveWindow()
 {
     QWidget* active = QApplication::activeWindow();
     if (active && active != this)
-        m_lastActive = active;
-}
-
-// A click on the backdrop leaves the keyboard with the window the learner was using.
-bool BackdropWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && m_lastActive && m_lastActive->isVisible()) {
-        m_lastActive->raise();
-        m_lastActive->activateWindow();
-    }
-    return Window::event(event);
+        m_handBack->setReceiver(active);
 }
 
 QPaintEngine* BackdropWindow::paintEngine() const

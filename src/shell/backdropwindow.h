@@ -3,9 +3,9 @@
 #include "shell/window.h"
 #include "shell/windownames.h"
 
-#include <QPointer>
-
 namespace zv {
+
+class KeyboardHandBack;
 
 // The maximized backdrop behind every other window for the whole run. It is
 // never topmost, never hidden and never unloaded.
@@ -19,13 +19,13 @@ public:
 
 protected:
     QPaintEngine* paintEngine() const override;
-    bool event(QEvent* event) override;
 
 private:
     void noteActiveWindow();
 
     bool m_paintedBySystem = false; // the window system fills it with its colour; Qt draws nothing
-    QPointer<QWidget> m_lastActive; // the program's window that had the keyboard last
+    // A click on the backdrop leaves the keyboard with the window the learner was using.
+    KeyboardHandBack* m_handBack;
 };
 
 } // namespace zv

@@ -1,18 +1,23 @@
 #include "shell/focus.h"
 
+#include "shell/appearance.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 
 namespace zv {
 
 namespace {
 
-// The style's own focus outline is faint on the designs' coloured backgrounds; a focused
-// button also gets the dotted rectangle inside its face that the designs' platform draws.
+// The style's own focus outline is faint on the designs' coloured backgrounds. A focused
+// button also gets the dotted rectangle inside its face that the designs' platform draws, and a
+// focused option button one around its mark, or its caption when it has one, in black or white,
+// whichever reads on what is behind it.
 class FocusFrameStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -21,12 +26,32 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         const bool focusShown
             = option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange);
-        if (element != CE_PushButton || !focusShown)
+        if (!focusShown)
             return;
+        if (element == CE_PushButton)
+            drawFocusFrame(
+                painter, option->rect.adjusted(4, 4, -5, -5), option->palette.color(QPalette::ButtonText));
+        else if (element == CE_RadioButton)
+            drawFocusFrame(painter, optionFocusRect(option, widget),
+                readableTextOn(option->palette.color(QPalette::Window)));
+    }
+
+private:
+    QRect optionFocusRect(const QStyleOption* option, const QWidget* widget) const
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QRect around = button && button->text.isEmpty()
+            ? subElementRect(SE_RadioButtonIndicator, option, widget).adjusted(-3, -3, 2, 2)
+            : subElementRect(SE_RadioButtonFocusRect, option, widget).adjusted(-1, -1, 0, 0);
+        return around.intersected(option->rect.adjusted(0, 0, -1, -1));
+    }
+
+    static void drawFocusFrame(QPainter* painter, const QRect& frame, const QColor& colour)
+    {
         painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter->setPen(QPen(colour, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+        painter->drawRect(frame);
         painter->restore();
     }
 };
@@ -49,6 +74,15 @@ QPushButton* designButton(QWidget* parent, const char* name, const QRect& place)
     button->setObjectName(name);
     button->setGeometry(place);
     button->setAutoDefault(true);
+    button->setStyle(focusFrameStyle());
+    return button;
+}
+
+QRadioButton* designOptionButton(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* button = new QRadioButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
     button->setStyle(focusFrameStyle());
     return button;
 }

@@ -3,6 +3,7 @@
 #include "data/texttable.h"
 #include "shell/focus.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -56,7 +57,18 @@ ListenButton::ListenButton(QWidget* client, const char* name, const QRect& place
 {
     m_button = designButton(client, name, place);
     m_button->hide();
+    m_button->installEventFilter(this);
     connect(m_button, &QPushButton::clicked, this, &ListenButton::listen);
+}
+
+// The tooltip shown at the first press would otherwise stay on screen for seconds after the
+// learner has moved on: the mouse that would take it away may never have been near the button.
+bool ListenButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_button && event->type() == QEvent::Hide && QToolTip::isVisible()
+        && QToolTip::text() == m_button->toolTip())
+        QToolTip::hideText();
+    return QObject::eventFilter(watched, event);
 }
 
 void ListenButton::localize()

@@ -19,7 +19,8 @@ namespace zv {
 // up; a new press, a new sentence or the window's end stops it. The voice is
 // loaded on the first press, so a session that never listens carries nothing
 // of speech; where it cannot speak (no sound device, no Hungarian voice) that
-// press disables the button and shows why in its tooltip.
+// press disables the button and shows why in its tooltip, until the button
+// is hidden.
 class ListenButton : public QObject {
     Q_OBJECT
 
@@ -40,6 +41,9 @@ signals:
     // A press was dealt with (the sentence is being said, or the button now says why it
     // cannot be); the window decides where the focus goes.
     void pressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void listen();

@@ -44,10 +44,7 @@ public:
 
 QRadioButton* optionButton(QFrame* frame, const char* name, int top)
 {
-    auto* button = new QRadioButton(frame);
-    button->setObjectName(name);
-    button->setGeometry(twipsRect(480, top, 2880, 495));
-    return button;
+    return designOptionButton(frame, name, twipsRect(480, top, 2880, 495));
 }
 
 // A focused button takes Enter itself; elsewhere Enter means OK.
@@ -146,7 +143,7 @@ void MainWindow::load()
 
 void MainWindow::localizeMainWindow()
 {
-    setAccessKeyCaption(m_tasksCaption, uiText(60));
+    showWithoutAccessKeys(m_tasksCaption, uiText(60));
     sizeToText(m_tasksCaption);
     m_taskFrame->setAccessibleName(localized(taskFrameName));
     m_practiceOption->setText(uiText(31));
@@ -169,7 +166,7 @@ void MainWindow::checkWorkingLanguage(int index)
 
 void MainWindow::setReorderCaption(const QString& caption)
 {
-    setAccessKeyCaption(m_reorderLabel, caption);
+    showWithoutAccessKeys(m_reorderLabel, caption);
     sizeToText(m_reorderLabel);
 }
 
@@ -215,8 +212,7 @@ void MainWindow::changeOrder()
         return reshuffleOrder(*m_questions);
     }();
     if (outcome.result == ReshuffleResult::Changed) {
-        // The same English text in every working language.
-        setReorderCaption("The order of the sentences has been changed.");
+        setReorderCaption(uiText(75));
         return;
     }
     const bool nothingToDo = outcome.result == ReshuffleResult::NoSentences

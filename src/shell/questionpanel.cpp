@@ -6,6 +6,7 @@
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
+#include "shell/focus.h"
 #include "shell/geometry.h"
 
 #include <QButtonGroup>
@@ -112,9 +113,7 @@ void QuestionPanel::buildAnswerPanel(Options options)
 
     m_answerGroup = new QButtonGroup(this);
     const auto option = [this](const char* name, int left, int top) {
-        auto* button = new QRadioButton(m_answerPanel);
-        button->setObjectName(name);
-        button->setGeometry(twipsRect(left, top, 375, 375));
+        QRadioButton* button = designOptionButton(m_answerPanel, name, twipsRect(left, top, 375, 375));
         m_answerGroup->addButton(button);
         return button;
     };
@@ -214,6 +213,11 @@ void QuestionPanel::choose(int option)
     m_chosenLetter = letter(option);
     showChosenLetter();
     emit chosen(option);
+}
+
+void QuestionPanel::showFocusOnAnswer()
+{
+    showFocus(m_answerButtons[m_chosenLetter ? m_chosenLetter->unicode() - 'A' : 0]);
 }
 
 void QuestionPanel::clearChoice()

@@ -62,6 +62,8 @@ public:
     // Marks option 0 to 3 (A to D) as the answer and announces it.
     void choose(int option);
     void clearChoice();
+    // The keyboard on the chosen option button, or on A before a choice, with its focus frame.
+    void showFocusOnAnswer();
     // "A" to "D"; nothing until a choice is made and again once it is cleared.
     const std::optional<QChar>& chosenLetter() const { return m_chosenLetter; }
     // The plain typed keys a to d choose an answer; the key still goes on to the focused control.

@@ -172,18 +172,18 @@ void Window::hideEvent(QHideEvent* event)
         backingStore()->resize(QSize(0, 0));
 }
 
-// A key no control took. Enter presses the window's default button, as in a dialog; in a
-// window whose only button is OK, Enter and Esc press it.
+// A key no control took. Enter presses the window's default button, as in a dialog, and Esc
+// its way out; in a window whose only button is OK, both press it.
 void Window::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     QPushButton* pressed = nullptr;
-    if (plain && m_okButton && (enter || key == Qt::Key_Escape))
-        pressed = m_okButton;
+    if (plain && key == Qt::Key_Escape)
+        pressed = m_escapeButton;
     else if (plain && enter)
-        pressed = defaultButton();
+        pressed = m_okButton ? m_okButton : defaultButton();
     if (pressed && pressed->isVisible() && pressed->isEnabled()) {
         pressed->click();
         return;

@@ -57,7 +57,13 @@ protected:
     void setBackground(const QColor& colour);
     void setKeyPreview(bool on);
     // For a window whose only button is OK: Enter and Esc press it wherever the focus is.
-    void setOkButton(QPushButton* ok) { m_okButton = ok; }
+    void setOkButton(QPushButton* ok)
+    {
+        m_okButton = ok;
+        m_escapeButton = ok;
+    }
+    // Esc presses this button wherever the focus is: the window's way out.
+    void setEscapeButton(QPushButton* button) { m_escapeButton = button; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +81,7 @@ private:
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
     QPushButton* m_okButton = nullptr;
+    QPushButton* m_escapeButton = nullptr;
     bool m_keyPreview = false;
 };
 

@@ -3,6 +3,7 @@
 #include "data/runvalues.h"
 #include "shell/aboutwindow.h"
 #include "shell/geometry.h"
+#include "shell/keyboardhandback.h"
 #include "shell/windownames.h"
 #include "shell/windowregistry.h"
 
@@ -91,6 +92,9 @@ void WindowFlow::carryOut(Window& from, Move move)
         return;
     case Move::OpenReview: { // Sptest, the link Label17: the review on top, the test window out of that layer
         Window* review = m_registry.show(windows::hibatst);
+        // The test window, hidden behind the review, never keeps the keyboard while the review is
+        // open: a key there would act on a window the learner cannot see. It goes with the review.
+        new KeyboardHandBack(&from, review, review);
         makeNotTopmost(&from);
         makeTopmost(review);
         return;

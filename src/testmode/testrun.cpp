@@ -98,16 +98,19 @@ void TestWindow::start()
         m_timeLeft->stop();
     }
     // Enter must never fall through to Close: it means Next, and nothing in a timed run.
-    setFocus();
     focusNextButton();
 }
 
+// A timed run has no Next: the keyboard rests on the answer, where its frame shows, and Enter
+// does nothing.
 void TestWindow::focusNextButton()
 {
     if (m_phase == Phase::Ordered)
         showFocus(m_nextButton);
     else if (m_phase == Phase::Random)
         showFocus(m_randomNextButton);
+    else if (m_phase == Phase::Timed)
+        m_question->showFocusOnAnswer();
 }
 
 // Ordered Next; the timer's tick does the same. A failure ends it quietly where it happens.
@@ -127,10 +130,12 @@ void TestWindow::nextInOrder()
     }
 }
 
+// The new item starts without a choice, and so does the keyboard: on A.
 void TestWindow::timerTick()
 {
     QApplication::beep();
     nextInOrder();
+    focusNextButton();
 }
 
 // The draw comes before the answer is recorded: a click that cannot draw leaves the item

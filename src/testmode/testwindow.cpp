@@ -9,6 +9,7 @@
 #include "data/runvalues.h"
 #include "data/texttable.h"
 #include "shell/accessibility.h"
+#include "shell/accesskeys.h"
 #include "shell/appearance.h"
 #include "shell/clicklabel.h"
 #include "shell/designlabels.h"
@@ -207,8 +208,8 @@ void TestWindow::localizeTestWindow()
     m_settingsMenu->setTitle(uiText(27));
     m_parameters->localize();
     m_startMenu->setTitle(uiText(38));
-    setAccessKeyCaption(m_delayCaption, uiText(36));
-    setAccessKeyCaption(m_sentenceCountCaption, uiText(35));
+    showWithoutAccessKeys(m_delayCaption, uiText(36));
+    showWithoutAccessKeys(m_sentenceCountCaption, uiText(35));
     m_reviewLink->setText(uiText(83));
     m_nextButton->setAccessibleName(localized(nextSentenceName));
     m_randomNextButton->setAccessibleName(localized(nextRandomSentenceName));

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/texttable.h"
-#include "shell/appearance.h"
+#include "shell/accesskeys.h"
 
 #include <QTest>
 
@@ -41,12 +41,12 @@ void EditorTest::deleteConfirmed()
 
 QString EditorTest::topicNamed(int offset)
 {
-    return accessKeyRichText(uiText(offset));
+    return withoutAccessKeys(uiText(offset));
 }
 
 QString EditorTest::noTopic()
 {
-    return accessKeyRichText(QString());
+    return QString();
 }
 
 void EditorTest::typeInto(const char* boxName, const QString& text)

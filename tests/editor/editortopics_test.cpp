@@ -1,5 +1,7 @@
 #include "editor/editortest.h"
 
+#include "data/texttable.h"
+
 namespace zv::testing {
 namespace {
 
@@ -56,6 +58,7 @@ TEST_F(EditorTopicsTest, WithNoSentenceCurrentNothingIsFiled)
 {
     openAndStart();
     clickOn("Command3"); // before the first sentence
+    EXPECT_EQ(takeMessages(), QStringList {uiText(78)});
     choose("mnutopicItem(13)");
     EXPECT_EQ(stored()[0].kulcs1, "1");
     EXPECT_EQ(topicShown(), topicNamed(45));

@@ -4,6 +4,7 @@
 #include "support/recordingspeech.h"
 
 #include <QTest>
+#include <QToolTip>
 
 using namespace zv;
 using namespace zv::testing;
@@ -128,6 +129,30 @@ INSTANTIATE_TEST_SUITE_P(Listen, PracticeListenUnavailableTest,
                           u"No sound device was found, so the sentence cannot be heard."},
         Unavailable {Speech::Availability::NoHungarianVoice, hungarianBase,
             u"Az espeak-ng magyar hangja nincs telepítve, így a mondat nem hallgatható meg."}));
+
+// The tooltip that says why goes with the button: the learner moves on by keyboard, so no
+// mouse ever leaves the button to take it away.
+TEST_F(PracticeListenTest, TheTooltipThatSaysWhyGoesWhenTheButtonIsHidden)
+{
+    speech.availability = Speech::Availability::NoSoundDevice;
+    const struct {
+        const char* move;
+        Qt::Key key;
+    } moves[] {{"Next", Qt::Key_Return}, {"Close", Qt::Key_C}};
+    for (const auto& [move, key] : moves) {
+        SCOPED_TRACE(move);
+        reopen();
+        clickOn("Command3");
+        type('b');
+        practice()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(practice()));
+        QTest::keyClick(practice()->focusWidget(), Qt::Key_I, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000));
+        ASSERT_EQ(QToolTip::text(), "No sound device was found, so the sentence cannot be heard.");
+        pressKey(practice(), key, key == Qt::Key_C ? Qt::AltModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    }
+}
 
 // The window tests run beside no speech module.
 TEST_F(PracticeTest, WithoutTheSpeechModuleListenIsDisabledAndSaysWhy)

@@ -2,8 +2,10 @@
 
 #include "data/clock.h"
 #include "data/learnerrecord.h"
+#include "data/runvalues.h"
 
 #include <QElapsedTimer>
+#include <QMenu>
 
 using namespace zv;
 using namespace zv::testing;
@@ -47,6 +49,62 @@ TEST_F(PracticeRecordTest, TheDueItemsArePractisedInTheOrderTheyFellDue)
     EXPECT_EQ(sentenceShown(), 2);
     clickOn("Command2");
     EXPECT_EQ(sentenceShown(), 5) << "the selection begins again after its last sentence";
+    setCurrentTimeForTests({});
+}
+
+// A wrong answer two days ago makes sentence 5 due now.
+const QDateTime dueNow(QDate(2026, 6, 3), QTime(8, 0), Qt::UTC);
+
+void answerSentenceFiveWrongly(const QString& path)
+{
+    LearnerRecord(openConnection(path)).record({dueNow.addDays(-2), 5, AnswerMode::Test, QChar('A'), false});
+}
+
+TEST_F(PracticeRecordTest, TheDueItemIsGreyedWhileNothingIsDueAndCountsAgainWhenTheMenuOpens)
+{
+    setCurrentTimeForTests(dueNow);
+    open();
+    EXPECT_EQ(item("mnuDue")->text(), "Practise the d&ue items (0)");
+    EXPECT_FALSE(item("mnuDue")->isEnabled());
+
+    answerSentenceFiveWrongly(file->path());
+    child<QMenu>(practice(), "mnuSettings")->popup(QPoint());
+    EXPECT_EQ(item("mnuDue")->text(), "Practise the d&ue items (1)");
+    EXPECT_TRUE(item("mnuDue")->isEnabled());
+    closeMenus(practice());
+    setCurrentTimeForTests({});
+}
+
+// The record may change after the menu counted it (here it is forgotten): the choice then
+// finds nothing due, says so in the working language and leaves the window as it was.
+TEST_F(PracticeRecordTest, AChoiceThatFindsNothingDueSaysSoAndChangesNothing)
+{
+    setCurrentTimeForTests(dueNow);
+    const struct {
+        int base;
+        const char16_t* message;
+    } languages[] {{englishBase, u"No sentence is due yet."}, {hungarianBase, u"Még nincs esedékes mondat."}};
+    for (const auto& [base, message] : languages) {
+        SCOPED_TRACE(base);
+        langBase = base;
+        answerSentenceFiveWrongly(file->path());
+        reopen();
+        ASSERT_TRUE(item("mnuDue")->isEnabled());
+        choose("mnuNivelItem(1)");
+        clickOn("Command3");
+        clickOn("Command2");
+        const QStringList controls = visibleControls();
+        const int shown = sentenceShown();
+
+        LearnerRecord(openConnection(file->path())).forget();
+        dialogs.messages.clear();
+        choose("mnuDue");
+        EXPECT_EQ(messageTexts(), QStringList {QString::fromUtf16(message)});
+        EXPECT_EQ(visibleControls(), controls);
+        EXPECT_EQ(sentenceShown(), shown);
+        EXPECT_EQ(label("Label27")->text(), "2");
+        EXPECT_EQ(tickedItems("mnuLevel"), QStringList {"mnuNivelItem(1)"});
+    }
     setCurrentTimeForTests({});
 }
 

@@ -1,7 +1,6 @@
 #include "practice/practicetest.h"
 
 #include "data/runvalues.h"
-#include "shell/appearance.h"
 
 #include <QMenu>
 #include <QTest>
@@ -86,7 +85,7 @@ TEST_F(PracticeSelectionTest, ATopicSelectsAllLevelsAndShowsItsName)
     EXPECT_FALSE(visible("Label28"));
     EXPECT_TRUE(visible("Label21"));
     EXPECT_TRUE(visible("Label29"));
-    EXPECT_EQ(label("Label21")->text(), accessKeyRichText("&Verbs"));
+    EXPECT_EQ(label("Label21")->text(), "Verbs");
     EXPECT_TRUE(rowVisible());
     EXPECT_TRUE(visible("Label23"));
     EXPECT_EQ(position(), "1/4");
@@ -95,7 +94,7 @@ TEST_F(PracticeSelectionTest, ATopicSelectsAllLevelsAndShowsItsName)
     choose("mnuTopicItem(1)");
     clickOn("Command3");
     EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(1)"}));
-    EXPECT_EQ(label("Label21")->text(), accessKeyRichText("Verbs_&Tenses"));
+    EXPECT_EQ(label("Label21")->text(), "Verbs_Tenses");
     EXPECT_EQ(position(), "1/3");
     EXPECT_EQ(sentenceShown(), 1);
 }
@@ -111,7 +110,7 @@ TEST_F(PracticeSelectionTest, ATopicWithoutSentencesSaysSoAndKeepsTheOldName)
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs.messages[0].title, "Practice");
     EXPECT_EQ(tickedItems("mnuTopic"), QStringList({"mnuTopicItem(19)"}));
-    EXPECT_EQ(label("Label21")->text(), accessKeyRichText("Verbs_&Tenses"));
+    EXPECT_EQ(label("Label21")->text(), "Verbs_Tenses");
 
     // The empty selection stays: Start shows the old texts and Next only reports the end.
     clickOn("Command3");
@@ -202,10 +201,36 @@ TEST_F(PracticeSelectionTest, TheSpecialSelectionTakesKulcs2NineInStoredOrder)
     QTest::mouseClick(label("Label28"), Qt::LeftButton);
     EXPECT_EQ(sentenceShown(), 4);
     EXPECT_EQ(label("Label27")->text(), "1");
-    EXPECT_EQ(position(), "2/2") << "no counter changes";
+    EXPECT_EQ(position(), "1/2") << "the position display counts the new selection";
     EXPECT_EQ(tickedItems("mnuLevel"), QStringList({"mnuNivelItem(1)"}));
     clickOn("Command2");
     EXPECT_EQ(sentenceShown(), 7);
+}
+
+// "Level:" is a Tab stop; Enter on it makes the special selection as a click does. Level 1 has
+// three sentences, the special selection two: the position display names the latter.
+TEST_F(PracticeSelectionTest, TheSpecialSelectionByKeyboardIsCountedAsASelectionOfItsOwn)
+{
+    open();
+    choose("mnuNivelItem(0)");
+    clickOn("Command3");
+    clickOn("Command2");
+    ASSERT_EQ(position(), "2/3");
+
+    button("Command6")->setFocus(Qt::TabFocusReason);
+    pressKey(practice(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "Label28");
+    pressKey(practice(), Qt::Key_Return);
+    EXPECT_EQ(sentenceShown(), 4);
+    EXPECT_EQ(position(), "1/2");
+    EXPECT_EQ(label("Label22")->text(), "2") << "the item number goes on";
+    clickOn("Command2");
+    EXPECT_EQ(sentenceShown(), 7);
+    EXPECT_EQ(position(), "2/2");
+    clickOn("Command2");
+    EXPECT_EQ(dialogs.messages.size(), 1) << "the end of the special selection";
+    EXPECT_EQ(sentenceShown(), 4);
+    EXPECT_EQ(position(), "1/2");
 }
 
 TEST_F(PracticeSelectionTest, StartInOrderedModeMakesNextTheDefault)

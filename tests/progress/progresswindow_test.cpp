@@ -2,7 +2,9 @@
 
 #include "data/clock.h"
 #include "data/learnerrecord.h"
+#include "data/runvalues.h"
 #include "progress/progresschart.h"
+#include "shell/appearance.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -91,6 +93,18 @@ TEST_F(ProgressWindowTest, SpeaksHungarian)
     EXPECT_EQ(table("testTable")->item(0, 1)->text(), "sorrendben");
 }
 
+TEST_F(ProgressWindowTest, ItsCaptionsAreReadableOnItsBackground)
+{
+    Window* progress = open();
+    for (const char* name : {"topicsCaption", "testsCaption"}) {
+        const QPalette colours = child<QLabel>(progress, name)->palette();
+        EXPECT_GE(
+            contrastRatio(colours.color(QPalette::WindowText), progress->palette().color(QPalette::Window)),
+            4.5)
+            << name;
+    }
+}
+
 // Alt and a letter reach each control, the menu bar's included, once in each language.
 TEST_F(ProgressWindowTest, EachAccessKeyLeadsToOneControl)
 {
@@ -115,6 +129,44 @@ TEST_F(ProgressWindowTest, EachAccessKeyLeadsToOneControl)
         EXPECT_EQ(progress->focusWidget(), table("topicTable")) << "the caption's key leads to its table";
         windowRegistry().destroyAll();
         processEvents();
+    }
+}
+
+// A learner on the keyboard alone gets round the window: a table is one Tab stop whose cells
+// the arrow keys go through, and Esc leaves as Close does, wherever the focus is.
+TEST_F(ProgressWindowTest, TabPassesEachTableInOnePressAndEscLeavesAsCloseDoes)
+{
+    Window* progress = open();
+    progress->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+    ASSERT_EQ(focusName(), "closeButton");
+    EXPECT_EQ(tabCycle(progress),
+        (QStringList {
+            "closeButton", "topicTable", "testTable", "dueButton", "exportButton", "forgetButton"}));
+
+    QTableWidget* topics = table("topicTable");
+    pressKey(progress, Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "topicTable");
+    EXPECT_EQ(topics->currentRow(), 0);
+    pressKey(progress, Qt::Key_Down);
+    EXPECT_EQ(topics->currentRow(), 1) << "the arrow keys move inside";
+    pressKey(progress, Qt::Key_Right);
+    EXPECT_EQ(topics->currentColumn(), 1);
+    EXPECT_EQ(focusName(), "topicTable");
+    pressKey(progress, Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "testTable");
+    pressKey(progress, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "topicTable") << "Shift+Tab leaves in one press too";
+
+    for (const char* focused : {"topicTable", "closeButton"}) {
+        SCOPED_TRACE(focused);
+        progress = open();
+        child<QWidget>(progress, focused)->setFocus(Qt::TabFocusReason);
+        pressKey(progress, Qt::Key_Escape);
+        processEvents();
+        EXPECT_EQ(window(windows::progress), nullptr);
+        ASSERT_NE(window(windows::mainform), nullptr);
+        EXPECT_TRUE(window(windows::mainform)->isVisible());
     }
 }
 

@@ -2,7 +2,6 @@
 #include "data/runvalues.h"
 #include "data/startingpoints.h"
 #include "data/texttable.h"
-#include "shell/appearance.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
@@ -71,7 +70,7 @@ TEST_F(AboutWindowTest, TakesTheWorkingLanguageOfTheMomentItOpens)
     Window* about = openAboutFromTheMenu(main);
     EXPECT_EQ(about->windowTitle(), QString::fromUtf16(u"Névjegy"));
     EXPECT_EQ(child<QLabel>(about, "Label1")->text(), "Zelvano Hungarian");
-    EXPECT_EQ(child<QLabel>(about, "Label3")->text(), accessKeyRichText(uiText(88)));
+    EXPECT_EQ(child<QLabel>(about, "Label3")->text(), uiText(88));
     EXPECT_EQ(child<QPushButton>(about, "Command1")->text(), "&OK");
 
     triggerMenu(main, "worklang(0)");

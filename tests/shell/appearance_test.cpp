@@ -10,20 +10,6 @@ TEST(Appearance, ColoursAreWrittenBlueGreenRed)
     EXPECT_EQ(bgrColor(0x00808000), QColor(0, 128, 128));
 }
 
-TEST(Appearance, AccessKeyCaptionsUnderlineTheMarkedLetters)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"&Verbs", "<u>V</u>erbs"},
-        {"Nega&ti&on", "Nega<u>t</u>i<u>o</u>n"},
-        {"KILÉ&P", "KILÉ<u>P</u>"},
-        {"Fish && chips", "Fish &amp; chips"},
-        {"<b>&x", "&lt;b&gt;<u>x</u>"},
-        {"trailing&", "trailing&amp;"},
-    };
-    for (const auto& [caption, html] : cases)
-        EXPECT_EQ(accessKeyRichText(QString::fromUtf8(caption)), QString::fromUtf8(html)) << caption;
-}
-
 // The contrast ratio as readers need it; the test window's brown was 2.7:1 under black.
 TEST(Appearance, ContrastPicksTheTextThatReads)
 {

@@ -196,6 +196,42 @@ TEST_F(ShellKeyboard, NoControlKeepsAnAccessKeyOfAMenuTitle)
         }
 }
 
+// A text of the table shown as a value or a plain label: its marked letter is no key there,
+// so it shows no underline, and the marker is gone.
+TEST_F(ShellKeyboard, ALabelThatNoKeyReachesShowsItsTextWithoutMarkers)
+{
+    struct ShownText {
+        const char* window;
+        std::function<void(Window*)> reach;
+        const char* label;
+        const char* english;
+        const char* hungarian;
+    };
+    const auto choosing
+        = [](const char* item) { return [item](Window* shown) { triggerMenu(shown, item); }; };
+    const ShownText places[] = {
+        {windows::sptest, choosing("mnuNúmeroItem(0)"), "Label19", "Number of sentences...", "Mondatszám..."},
+        {windows::sptest, choosing("mnuTiempoItem(0)"), "Label20", "Delay...", "Várakozás..."},
+        {windows::spgyak, choosing("mnuTopicItem(5)"), "Label21", "Nouns", "Főnév"},
+        {windows::spgyak, choosing("mnuTopicItem(18)"), "Label21", "Negation", "Tagadás"},
+        {windows::form1, [](Window* shown) { click(shown, "Command10"); }, "Label10", "Nouns", "Főnév"},
+    };
+    for (int base : {englishBase, hungarianBase})
+        for (const ShownText& place : places) {
+            SCOPED_TRACE(std::string(place.window) + " " + place.label + " " + std::to_string(base));
+            useQuestions({sampleQuestion(1, 1, "1", "e", 10), sampleQuestion(2, 1, "a", "2", 20)});
+            langBase = base;
+            Window* shown = windowRegistry().show(place.window);
+            place.reach(shown);
+            const QLabel* label = child<QLabel>(shown, place.label);
+            EXPECT_EQ(
+                label->text(), QString::fromUtf8(base == englishBase ? place.english : place.hungarian));
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << "nothing underlined";
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            reset();
+        }
+}
+
 TEST_F(ShellKeyboard, TheAboutBoxPutsTheFocusOnItsOkWithTheFocusFrame)
 {
     openAboutBox();

@@ -2,7 +2,6 @@
 #include "data/runvalues.h"
 #include "data/sqlite.h"
 #include "data/texttable.h"
-#include "shell/appearance.h"
 #include "support/windowtest.h"
 
 #include <QFile>
@@ -69,7 +68,7 @@ protected:
             EXPECT_EQ(captionOf(child<QObject>(main, name)), uiText(offset)) << name;
         const std::pair<const char*, int> labels[] = {{"activities", 60}, {"change", 74}};
         for (const auto& [name, offset] : labels)
-            EXPECT_EQ(captionOf(child<QLabel>(main, name)), accessKeyRichText(uiText(offset))) << name;
+            EXPECT_EQ(captionOf(child<QLabel>(main, name)), uiText(offset)) << name;
         EXPECT_EQ(main->windowTitle(), "ZELVANO HUNGARIAN");
     }
 
@@ -259,15 +258,17 @@ public:
     bool hourglassAtEveryDraw = true;
 };
 
-TEST_F(MainWindowTest, TheChangeLabelReshufflesAndSaysSoInEnglish)
+TEST_F(MainWindowTest, TheChangeLabelReshufflesAndSaysSoInTheWorkingLanguage)
 {
     useQuestions(questionsWithOrderKeys({1, 2, 3, 4}));
     CursorWatchingRandom random({0.9f, 0.1f, 0.5f, 0.3f});
-    for (int base : {englishBase, hungarianBase}) {
+    const std::pair<int, QString> languages[] = {{englishBase, completionText},
+        {hungarianBase, QString::fromUtf16(u"A mondatok sorrendje megváltozott az adatbázisban.")}};
+    for (const auto& [base, said] : languages) {
         langBase = base;
         Window* main = openMainWindow();
         QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
-        EXPECT_EQ(changeCaption(main), completionText) << "working language " << base;
+        EXPECT_EQ(changeCaption(main), said) << "working language " << base;
         windowRegistry().unload(windows::mainform);
     }
     EXPECT_EQ(random.draws, 8);
@@ -286,7 +287,7 @@ TEST_F(MainWindowTest, AnotherLanguageChoicePutsTheOfferBackOnTheChangeLabel)
     QTest::mouseClick(child<QLabel>(main, "change"), Qt::LeftButton);
     EXPECT_EQ(changeCaption(main), completionText) << "the label stays clickable";
     triggerMenu(main, "worklang(1)");
-    EXPECT_EQ(changeCaption(main), accessKeyRichText(uiText(74)));
+    EXPECT_EQ(changeCaption(main), uiText(74));
 }
 
 std::vector<QuestionRecord> threeSentences()
@@ -344,7 +345,7 @@ TEST_P(ReshuffleFailure, GivesAMessageInTheWorkingLanguageAndChangesNothing)
         << message.text.toStdString();
     EXPECT_EQ(message.title, "ZELVANO HUNGARIAN");
     EXPECT_EQ(message.icon, failure.icon);
-    EXPECT_EQ(changeCaption(main), accessKeyRichText(uiText(74)));
+    EXPECT_EQ(changeCaption(main), uiText(74));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     if (failure.fileMissing || failure.textOffset == 98)
         EXPECT_TRUE(message.text.contains(dbPath)) << "the message names the file";

@@ -4,6 +4,7 @@
 #include "data/sqlite.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zv;
@@ -105,6 +106,29 @@ TEST_F(TestAndReviewTest, AfterTheReviewTheKeyboardIsOnRestart)
     pressKey(testWindow, Qt::Key_Return);
     EXPECT_EQ(window(windows::sptest), testWindow) << "Enter left the test";
     EXPECT_TRUE(visible("Command4")) << "Enter began a new run";
+}
+
+// Alt+Tab or a click on the test window hidden behind the review gives the keyboard straight back
+// to the review: Enter there would begin a run that the learner cannot see.
+TEST_F(TestAndReviewTest, WhileTheReviewIsOpenTheTestWindowHandsItTheKeyboard)
+{
+    Window* testWindow = open();
+    clickOn("Command3");
+    clickOn("Command5"); // the item left unanswered is a failed item
+    QTest::mouseClick(label("Label17"), Qt::LeftButton);
+    Window* review = window(windows::hibatst);
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(review));
+
+    QSignalSpy keyboardMoves(qApp, &QGuiApplication::focusWindowChanged);
+    testWindow->activateWindow();
+    ASSERT_TRUE(keyboardMoves.wait(1000)) << "the test window was never activated";
+    EXPECT_TRUE(QTest::qWaitFor([review] { return QApplication::activeWindow() == review; }, 1000))
+        << "the keyboard stayed with the test window";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(visible("Command3")) << "Enter began a run behind the review";
+    EXPECT_FALSE(visible("Command4"));
+    EXPECT_TRUE(child<QWidget>(review, "Command4")->isVisible()) << "Enter did not start the review";
 }
 
 // The test explains nothing while it runs; its review explains each failed item after an answer again.

@@ -187,7 +187,7 @@ TEST_F(TestWindowTest, EnterAfterEachActionGoesOnWithTheTest)
                 choose("mnuTiempoItem(0)");
                 clickOn("Command3");
             },
-            "Sptest", "1"},
+            "Option3D1", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -202,6 +202,27 @@ TEST_F(TestWindowTest, EnterAfterEachActionGoesOnWithTheTest)
         EXPECT_TRUE(visible("Label22")) << "no run on show";
         EXPECT_EQ(label("Label22")->text(), c.itemAfterEnter);
     }
+}
+
+// A timed run has no Next: the keyboard rests on the answer, with its frame, and comes back to A
+// with each new item.
+TEST_F(TestWindowTest, InATimedRunTheKeyboardRestsOnTheAnswer)
+{
+    open();
+    choose("mnuTiempoItem(0)");
+    clickOn("Command3");
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Option3D1", [] {}},
+        {"Option3D3", [this] { type('c'); }},
+        {"Option3D2", [this] { type('b'); }},
+        {"Option3D1", [this] { fireTimer(test(), "Timer1"); }},
+    };
+    for (const auto& [focus, step] : steps) {
+        step();
+        EXPECT_EQ(focusName(), focus);
+        EXPECT_TRUE(test()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus is not shown";
+    }
+    EXPECT_EQ(label("Label22")->text(), "2");
 }
 
 // "&Bezár" (Close) and "Újra kez&d" (Restart) share their keys with the menus "&Beállítások" and
