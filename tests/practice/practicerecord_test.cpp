@@ -114,7 +114,6 @@ TEST_F(PracticeRecordTest, ALockedFileDoesNotHoldUpTheAnswer)
 {
     open();
     clickOn("Command3");
-    const int first = sentenceShown();
     const Connection lock = openConnection(file->path());
     execute(lock, "BEGIN EXCLUSIVE");
     QElapsedTimer answering;
@@ -126,7 +125,7 @@ TEST_F(PracticeRecordTest, ALockedFileDoesNotHoldUpTheAnswer)
     execute(lock, "ROLLBACK");
 
     clickOn("Command10");
-    EXPECT_NE(sentenceShown(), first);
+    EXPECT_FALSE(visible("Label20")) << "the next sentence is on show, not yet answered";
     type('b');
     EXPECT_TRUE(visible("Label19"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
