@@ -179,12 +179,26 @@ void LearnerRecord::createTables()
         recount();
 }
 
-void LearnerRecord::record(const Answer& answer)
+// One write of the record: it gives up soon on another program's lock, makes the tables on the
+// first write, and lands whole or not at all.
+template<class Write> void LearnerRecord::writeRecord(Write write)
 {
     const LockWait briefly(m_connection, recordLockWaitMs);
-    // The record's tables alone are written: the windows' read of the question table stays.
     Transaction transaction(m_connection);
     createTables();
+    write();
+    transaction.commit();
+    m_tablesChecked = true;
+}
+
+// The record's tables alone are written: the windows' read of the question table stays.
+void LearnerRecord::record(const Answer& answer)
+{
+    writeRecord([&] { keepAnswer(answer); });
+}
+
+void LearnerRecord::keepAnswer(const Answer& answer)
+{
     Statement insert(m_connection, insertAnswer);
     insert.bind(1, storedTime(answer.time));
     insert.bind(2, answer.sorszam);
@@ -224,24 +238,19 @@ void LearnerRecord::record(const Answer& answer)
         standing.bind(5, (after.box >= firstMasteredBox ? 1 : 0) - wasMastered);
         standing.step();
     }
-    transaction.commit();
-    m_tablesChecked = true;
 }
 
 void LearnerRecord::keepTest(const TestResult& result)
 {
-    const LockWait briefly(m_connection, recordLockWaitMs);
-    Transaction transaction(m_connection);
-    createTables();
-    Statement insert(m_connection, insertTest);
-    insert.bind(1, storedTime(result.time));
-    insert.bind(2, result.mode);
-    insert.bind(3, result.items);
-    insert.bind(4, result.right);
-    insert.bind(5, result.percent);
-    insert.step();
-    transaction.commit();
-    m_tablesChecked = true;
+    writeRecord([&] {
+        Statement insert(m_connection, insertTest);
+        insert.bind(1, storedTime(result.time));
+        insert.bind(2, result.mode);
+        insert.bind(3, result.items);
+        insert.bind(4, result.right);
+        insert.bind(5, result.percent);
+        insert.step();
+    });
 }
 
 std::vector<SentenceBox> LearnerRecord::boxes() const

@@ -110,6 +110,8 @@ private:
     bool hasRecord() const;
     void countBank(Progress& progress) const;
     void createTables();
+    template<class Write> void writeRecord(Write write);
+    void keepAnswer(const Answer& answer);
 
     Connection m_connection;
     bool m_tablesChecked = false;
